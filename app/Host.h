@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace app {
+int RunHost(const std::vector<std::string>& args);
+}

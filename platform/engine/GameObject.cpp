@@ -1,0 +1,543 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneInternal.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeName.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- Component / Behaviour
+
+Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
+const std::string& Component::tag() const {
+  static const std::string none;
+  return owner ? owner->tag : none;
+}
+bool Component::CompareTag(std::string_view t) const { return owner && owner->tag == t; }
+
+Behaviour::~Behaviour() {
+  World::UnregisterBehaviour(this);
+  if (!routines.empty()) Routines::StopAllOf(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabledSelf && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyed();
+}
+
+void Behaviour::StopAllCoroutines() { Routines::StopAllOf(this); }
+
+namespace {
+std::string Where(const Component* c, const char* what) {
+  std::string where = what;
+  if (c && c->gameObject()) where += " of " + c->gameObject()->name;
+  return where;
+}
+
+void Enable(Behaviour* b);
+void Disable(Behaviour* b);
+}  // namespace
+
+struct Lifecycle {
+  static void Activate(Behaviour* b) {
+    if (b->IsDestroyed()) return;
+    if (!b->awoken) {
+      b->awoken = true;
+      World::RegisterBehaviour(b);
+      Guarded(Where(b, "Awake"), [&] { b->Awake(); });
+    }
+    if (b->enabledSelf && !b->enabledNow && b->gameObject()->activeInHierarchy() && !b->IsDestroyed())
+      Enable(b);
+  }
+  static void Enable(Behaviour* b) {
+    b->enabledNow = true;
+    Guarded(Where(b, "OnEnable"), [&] { b->OnEnable(); });
+    if (!b->started) World::RequestStart(b);
+  }
+  static void Disable(Behaviour* b) {
+    if (!b->enabledNow) return;
+    b->enabledNow = false;
+    Routines::StopAllOf(b);
+    Guarded(Where(b, "OnDisable"), [&] { b->OnDisable(); });
+  }
+  static void DestroyCallback(Behaviour* b) {
+    if (!b->awoken) return;
+    b->awoken = false;  // once only
+    Routines::StopAllOf(b);
+    Guarded(Where(b, "OnDestroy"), [&] { b->OnDestroy(); });
+    World::UnregisterBehaviour(b);
+  }
+};
+
+namespace {
+void Enable(Behaviour* b) { Lifecycle::Enable(b); }
+void Disable(Behaviour* b) { Lifecycle::Disable(b); }
+}  // namespace
+
+void Behaviour::SetEnabled(bool value) {
+  if (enabledSelf == value) return;
+  enabledSelf = value;
+  GameObject* go = gameObject();
+  if (!go || !go->activeInHierarchy() || IsDestroyed()) return;
+  if (value) {
+    if (!awoken) Lifecycle::Activate(this);
+    else if (!enabledNow) Enable(this);
+  } else {
+    Disable(this);
+  }
+}
+
+// ---------------------------------------------------------------- GameObject
+
+GameObject::GameObject(std::string n) : Object(std::move(n)) {
+  auto t = std::make_unique<Transform>();
+  SetCloner(*t, [](const Component& src) -> std::unique_ptr<Component> {
+    return std::make_unique<Transform>(static_cast<const Transform&>(src));
+  });
+  t->owner = this;
+  transformPtr = t.get();
+  components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+  // Children first, then components last to first.
+  children.clear();
+  while (!components.empty()) components.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+  GameObject* raw = go.get();
+  if (parent && parent->gameObject()) {
+    GameObject* p = parent->gameObject();
+    p->AttachChild(std::move(go), p->children.size());
+  } else {
+    SceneManager::AddRoot(Scene(SceneAccess::ActiveOrDefault()), std::move(go));
+  }
+  return raw;
+}
+
+std::unique_ptr<GameObject> GameObject::CreateTemplate(std::string name) {
+  return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+}
+
+Scene GameObject::scene() const { return Scene(sceneHandle); }
+bool GameObject::IsLive() const { return sceneHandle != 0; }
+
+void GameObject::SetActive(bool value) {
+  if (activeOwn == value) return;
+  activeOwn = value;
+  RefreshActive(true);
+}
+
+void GameObject::SetCloner(Component& c, ComponentCloner cloner) { c.cloner = cloner; }
+
+Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
+  if (!c) return nullptr;
+  c->owner = this;
+  Component* raw = c.get();
+  components.push_back(std::move(c));
+  if (activeTree && raw->IsBehaviour()) Lifecycle::Activate(static_cast<Behaviour*>(raw));
+  else if (IsLive() && raw->IsBehaviour()) {
+    // Inactive object: Awake waits for activation.
+  }
+  return raw;
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Component> c) {
+  auto* t = static_cast<Transform*>(c.get());
+  t->CopyPoseFrom(*transformPtr);
+  t->owner = this;
+  components[0] = std::move(c);  // the old transform's Refs now read null
+  transformPtr = t;
+}
+
+void GameObject::SetSceneRecursive(int handle) {
+  sceneHandle = handle;
+  for (auto& ch : children) ch->SetSceneRecursive(handle);
+}
+
+void GameObject::RefreshActive(bool) {
+  bool should = activeOwn && sceneHandle != 0 && !IsDestroyed() &&
+                (parentObject ? parentObject->activeTree : true);
+  if (should == activeTree) return;
+  activeTree = should;
+  // Callbacks may add components or children: walk by index, re-checking state.
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    if (!c->IsBehaviour()) continue;
+    auto* b = static_cast<Behaviour*>(c);
+    if (activeTree != should) break;  // a callback changed the state again
+    if (should) Lifecycle::Activate(b);
+    else Disable(b);
+  }
+  if (activeTree != should) return;
+  std::vector<GameObject*> kids;
+  kids.reserve(children.size());
+  for (auto& ch : children) kids.push_back(ch.get());
+  for (GameObject* ch : kids) {
+    // A callback may have moved or torn down the child.
+    bool stillChild = std::any_of(children.begin(), children.end(),
+                                  [&](const std::unique_ptr<GameObject>& c) { return c.get() == ch; });
+    if (stillChild) ch->RefreshActive(true);
+  }
+}
+
+void GameObject::AttachChild(std::unique_ptr<GameObject> child, size_t index) {
+  GameObject* raw = child.get();
+  raw->parentObject = this;
+  index = std::min(index, children.size());
+  children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  raw->SetSceneRecursive(sceneHandle);
+  raw->RefreshActive(true);
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+  if (parentObject) list = &parentObject->children;
+  else if (SceneData* d = SceneAccess::Get(sceneHandle)) list = &d->roots;
+  if (!list) return nullptr;
+  for (auto it = list->begin(); it != list->end(); ++it) {
+    if (it->get() == this) {
+      std::unique_ptr<GameObject> self = std::move(*it);
+      list->erase(it);
+      parentObject = nullptr;
+      return self;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+  const GameObject* cur = this;
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (auto& ch : cur->children)
+      if (ch->name == part) {
+        next = ch.get();
+        break;
+      }
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<GameObject*>(cur);
+}
+
+std::string GameObject::Path() const {
+  std::string p = name;
+  for (const GameObject* g = parentObject; g; g = g->parentObject) p = g->name + "/" + p;
+  return p;
+}
+
+void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const {
+  struct Walk {
+    static bool Go(const GameObject& g, bool inc, const std::function<bool(const GameObject&)>& f) {
+      if (!inc && !g.activeInHierarchy() && g.IsLive()) return true;
+      if (!inc && !g.IsLive() && !g.activeSelf()) return true;
+      if (!f(g)) return false;
+      for (auto& ch : g.children)
+        if (!Go(*ch, inc, f)) return false;
+      return true;
+    }
+  };
+  Walk::Go(*this, includeInactive, fn);
+}
+
+namespace {
+GameObject* FindIn(bool (*match)(const GameObject&, std::string_view), std::string_view key) {
+  GameObject* found = nullptr;
+  for (int h : SceneAccess::LiveScenes()) {
+    for (auto& r : SceneAccess::Roots(h)) {
+      r->VisitTree(false, [&](const GameObject& g) {
+        if (!g.IsDestroyed() && match(g, key)) found = const_cast<GameObject*>(&g);
+        return found == nullptr;
+      });
+      if (found) return found;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    std::string_view p = nameOrPath.front() == '/' ? nameOrPath.substr(1) : nameOrPath;
+    return FindIn([](const GameObject& g, std::string_view k) { return g.Path() == k; }, p);
+  }
+  return FindIn([](const GameObject& g, std::string_view k) { return g.name == k; }, nameOrPath);
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  return FindIn([](const GameObject& g, std::string_view k) { return g.tag == k; }, tag);
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (int h : SceneAccess::LiveScenes())
+    for (auto& r : SceneAccess::Roots(h))
+      r->VisitTree(false, [&](const GameObject& g) {
+        if (!g.IsDestroyed() && g.tag == tag) out.push_back(const_cast<GameObject*>(&g));
+        return true;
+      });
+  return out;
+}
+
+// ---------------------------------------------------------------- destruction
+
+struct Teardown {
+  static void MarkTree(GameObject* g) {
+    if (!g->IsDestroyed()) g->MarkDestroyed();
+    for (auto& c : g->components)
+      if (!c->IsDestroyed()) c->MarkDestroyed();
+    for (auto& ch : g->children) MarkTree(ch.get());
+  }
+  static void DisableTree(GameObject* g) {
+    g->activeTree = false;
+    for (size_t i = 0; i < g->components.size(); ++i)
+      if (g->components[i]->IsBehaviour()) Lifecycle::Disable(static_cast<Behaviour*>(g->components[i].get()));
+    for (size_t i = 0; i < g->children.size(); ++i) DisableTree(g->children[i].get());
+  }
+  static void DestroyTree(GameObject* g) {
+    for (size_t i = 0; i < g->components.size(); ++i)
+      if (g->components[i]->IsBehaviour())
+        Lifecycle::DestroyCallback(static_cast<Behaviour*>(g->components[i].get()));
+    for (size_t i = 0; i < g->children.size(); ++i) DestroyTree(g->children[i].get());
+  }
+  static void Object(GameObject* g) {
+    MarkTree(g);
+    DisableTree(g);
+    DestroyTree(g);
+    std::unique_ptr<GameObject> owned = g->DetachFromParent();
+    owned.reset();
+  }
+  static void OneComponent(Component* c) {
+    GameObject* g = c->gameObject();
+    if (!c->IsDestroyed()) c->MarkDestroyed();
+    if (c->IsBehaviour()) {
+      Lifecycle::Disable(static_cast<Behaviour*>(c));
+      Lifecycle::DestroyCallback(static_cast<Behaviour*>(c));
+    }
+    if (!g) return;
+    auto& list = g->components;
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->get() == c) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+        break;
+      }
+  }
+};
+
+void SceneAccess::TearDown(GameObject* go) { Teardown::Object(go); }
+
+void Destroy(Object* object) {
+  if (!object || object->IsDestroyed()) return;
+  if (auto* g = dynamic_cast<GameObject*>(object)) {
+    Teardown::MarkTree(g);
+    World::QueueDestroy(g);
+    return;
+  }
+  if (auto* c = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(c) && c->gameObject() && c->gameObject()->transform() == c) {
+      Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+      return;
+    }
+    c->MarkDestroyed();
+    World::QueueDestroy(c);
+    return;
+  }
+  object->MarkDestroyed();  // assets and other plain objects: no owner to remove them from
+}
+
+void Destroy(Object* object, float delay) {
+  if (!object) return;
+  if (delay <= 0) {
+    Destroy(object);
+    return;
+  }
+  Ref<Object> ref(object);
+  DelayedCalls::Add(delay, [ref] {
+    if (Object* o = ref.Get()) Destroy(o);
+  });
+}
+
+void DestroyImmediate(Object* object) {
+  if (!object) return;
+  if (auto* g = dynamic_cast<GameObject*>(object)) {
+    Teardown::Object(g);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (c->gameObject() && c->gameObject()->transform() == c) {
+      Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+      return;
+    }
+    Teardown::OneComponent(c);
+  } else {
+    object->MarkDestroyed();
+  }
+}
+
+namespace detail {
+void DestroyQueued(Object* o) {
+  if (auto* g = dynamic_cast<GameObject*>(o)) Teardown::Object(g);
+  else if (auto* c = dynamic_cast<Component*>(o)) Teardown::OneComponent(c);
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------- instantiate
+
+namespace {
+thread_local std::vector<detail::RefBase*>* copiedRefs = nullptr;
+
+std::unique_ptr<GameObject> CloneTree(const GameObject& src, std::unordered_map<Object*, Object*>& map);
+}  // namespace
+
+namespace detail {
+void RegisterCopiedRef(RefBase* ref) {
+  if (copiedRefs) copiedRefs->push_back(ref);
+}
+bool CopyingRefs() { return copiedRefs != nullptr; }
+}  // namespace detail
+
+struct CloneAccess {
+  /// Adds as the last child without running callbacks yet.
+  static void PlaceUnder(GameObject* p, std::unique_ptr<GameObject> child) {
+    child->parentObject = p;
+    p->children.push_back(std::move(child));
+  }
+  static std::unique_ptr<GameObject> Detach(GameObject* g) { return g->DetachFromParent(); }
+  static std::unique_ptr<GameObject> Clone(const GameObject& src, std::unordered_map<Object*, Object*>& map) {
+    std::unique_ptr<GameObject> dst(new GameObject(src.name));
+    dst->tag = src.tag;
+    dst->layer = src.layer;
+    dst->activeOwn = src.activeOwn;
+    map[const_cast<GameObject*>(&src)] = dst.get();
+    for (size_t i = 0; i < src.components.size(); ++i) {
+      const Component* c = src.components[i].get();
+      if (c->IsDestroyed()) continue;
+      std::unique_ptr<Component> copy = c->CloneComponent();
+      if (!copy) {
+        Debug::LogError("Instantiate: component " + Demangle(typeid(*c).name()) + " on '" + src.name +
+                        "' cannot be copied; the copy has none.");
+        continue;
+      }
+      copy->owner = dst.get();
+      map[const_cast<Component*>(c)] = copy.get();
+      if (i == 0) {
+        dst->components[0] = std::move(copy);
+        dst->transformPtr = static_cast<Transform*>(dst->components[0].get());
+      } else {
+        dst->components.push_back(std::move(copy));
+      }
+    }
+    for (auto& ch : src.children) {
+      if (ch->IsDestroyed()) continue;
+      auto c = Clone(*ch, map);
+      c->parentObject = dst.get();
+      dst->children.push_back(std::move(c));
+    }
+    return dst;
+  }
+};
+
+namespace {
+std::unique_ptr<GameObject> CloneTree(const GameObject& src, std::unordered_map<Object*, Object*>& map) {
+  return CloneAccess::Clone(src, map);
+}
+
+GameObject* InstantiateImpl(const GameObject* original, Transform* parent, bool worldPositionStays,
+                            std::unordered_map<Object*, Object*>& map) {
+  if (!original) {
+    Debug::LogError("Instantiate: the object to copy is null.");
+    return nullptr;
+  }
+  if (original->IsDestroyed()) {
+    Debug::LogError("Instantiate: the object to copy has been destroyed.");
+    return nullptr;
+  }
+  std::vector<detail::RefBase*> refs;
+  copiedRefs = &refs;
+  std::unique_ptr<GameObject> copy;
+  try {
+    copy = CloneTree(*original, map);
+  } catch (...) {
+    copiedRefs = nullptr;
+    Debug::LogCurrentException("Instantiate");
+    return nullptr;
+  }
+  copiedRefs = nullptr;
+  RefRemapAccess::Remap(refs, map);
+
+  // Placement: the original's local pose under the parent, or its world pose at the root.
+  Vector3 worldPos = original->transform()->position();
+  Quaternion worldRot = original->transform()->rotation();
+  GameObject* raw = copy.get();
+  if (parent && parent->gameObject()) {
+    GameObject* p = parent->gameObject();
+    // Attach without activation first, set the pose, then make it live.
+    CloneAccess::PlaceUnder(p, std::move(copy));
+    if (worldPositionStays) {
+      raw->transform()->SetPosition(worldPos);
+      raw->transform()->SetRotation(worldRot);
+    }
+    SceneAccess::Attach(raw, p->scene().GetHandle());
+    SceneAccess::Refresh(raw);
+  } else {
+    raw->transform()->localPosition = worldPos;
+    raw->transform()->localRotation = worldRot;
+    SceneManager::AddRoot(Scene(SceneAccess::ActiveOrDefault()), std::move(copy));
+  }
+  return raw;
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+  std::unordered_map<Object*, Object*> map;
+  return InstantiateImpl(original, parent, false, map);
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+  std::unordered_map<Object*, Object*> map;
+  return InstantiateImpl(original, parent, worldPositionStays, map);
+}
+
+namespace detail {
+Component* InstantiateComponent(const Component* original, Transform* parent) {
+  if (!original || !original->gameObject()) {
+    Debug::LogError("Instantiate: the component to copy is null or has no object.");
+    return nullptr;
+  }
+  std::unordered_map<Object*, Object*> map;
+  GameObject* g = InstantiateImpl(original->gameObject(), parent, false, map);
+  if (!g) return nullptr;
+  auto it = map.find(const_cast<Component*>(original));
+  return it == map.end() ? nullptr : static_cast<Component*>(it->second);
+}
+}  // namespace detail
+
+void DontDestroyOnLoad(Object* object) {
+  GameObject* g = dynamic_cast<GameObject*>(object);
+  if (!g)
+    if (auto* c = dynamic_cast<Component*>(object)) g = c->gameObject();
+  if (!g || g->IsDestroyed()) return;
+  while (g->parent()) g = g->parent();
+  int target = SceneManager::PersistentScene().GetHandle();
+  if (g->scene().GetHandle() == target) return;
+  if (!g->IsLive()) {
+    Debug::LogWarning("DontDestroyOnLoad only works for objects in a scene.");
+    return;
+  }
+  std::unique_ptr<GameObject> owned = CloneAccess::Detach(g);
+  if (!owned) return;
+  SceneAccess::Roots(target).push_back(std::move(owned));
+  SceneAccess::Attach(g, target);
+}
+
+}  // namespace engine

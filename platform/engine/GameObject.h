@@ -1,0 +1,209 @@
+#pragma once
+// Scene objects. A GameObject owns its components and its children; a Scene owns its roots.
+// An object in a loaded scene is "live": its behaviours get lifecycle callbacks. A template
+// (prefab) is an object tree outside every scene; it never gets callbacks and is copied with
+// Instantiate.
+//
+// A GameObject always has a Transform as its first component. Adding a component whose type
+// derives from Transform (a RectTransform) replaces the plain one, keeping the local pose and the
+// hierarchy.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+
+class Transform;
+
+class GameObject final : public Object {
+ public:
+  /// A live object at the root of the active scene, or under `parent` (which decides its scene).
+  static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+  /// A template: outside every scene, no callbacks until instantiated.
+  static std::unique_ptr<GameObject> CreateTemplate(std::string name = "New Game Object");
+
+  ~GameObject() override;
+
+  Transform* transform() const { return transformPtr; }
+  Scene scene() const;
+  bool IsLive() const;
+
+  std::string tag = "Untagged";
+  int layer = 0;
+  bool CompareTag(std::string_view t) const { return tag == t; }
+
+  bool activeSelf() const { return activeOwn; }
+  bool activeInHierarchy() const { return activeTree; }
+  void SetActive(bool value);
+
+  // Components.
+  template <class T>
+  T* AddComponent() {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>();
+    if constexpr (std::is_copy_constructible_v<T>) {
+      SetCloner(*c, [](const Component& src) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(src));
+      });
+    }
+    T* raw = c.get();
+    if constexpr (std::is_base_of_v<Transform, T>) {
+      ReplaceTransform(std::move(c));
+    } else {
+      AddComponentInstance(std::move(c));
+    }
+    return raw;
+  }
+  /// Adds a component made elsewhere (the content loader); `cloner` copies it for Instantiate.
+  Component* AddComponentInstance(std::unique_ptr<Component> c);
+  static void SetCloner(Component& c, ComponentCloner cloner);
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+    return nullptr;
+  }
+  template <class T>
+  bool TryGetComponent(T*& out) const {
+    out = GetComponent<T>();
+    return out != nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    return out;
+  }
+  /// Depth first, this object first; inactive objects only with includeInactive.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    T* found = nullptr;
+    VisitTree(includeInactive, [&](const GameObject& g) {
+      if (!found) found = g.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    VisitTree(includeInactive, [&](const GameObject& g) {
+      for (T* t : g.GetComponents<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  /// This object, then its ancestors; inactive ones only with includeInactive.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false, bool excludeSelf = false) const {
+    for (const GameObject* g = excludeSelf ? parentObject : this; g; g = g->parentObject) {
+      if (!includeInactive && !g->activeInHierarchy()) continue;
+      if (T* t = g->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& AllComponents() const { return components; }
+
+  // Hierarchy (the Transform exposes the same with Unity-style names).
+  GameObject* parent() const { return parentObject; }
+  size_t childCount() const { return children.size(); }
+  GameObject* GetChild(size_t i) const { return i < children.size() ? children[i].get() : nullptr; }
+  /// The child path "a/b/c" below this object, or nullptr.
+  GameObject* FindChild(std::string_view path) const;
+  /// "root/child/grandchild" from the scene root.
+  std::string Path() const;
+
+  /// Visits this object and its descendants depth first; `fn` returns false to stop.
+  void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
+
+  /// Finds a live root-level-or-deeper object by name in the loaded scenes (first match).
+  static GameObject* Find(std::string_view nameOrPath);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+ private:
+  friend class Transform;
+  friend class World;
+  friend class SceneManager;
+  friend struct SceneAccess;
+  friend struct Teardown;
+  friend struct Lifecycle;
+  friend struct CloneAccess;
+  explicit GameObject(std::string name);
+  void ReplaceTransform(std::unique_ptr<Component> t);
+  void AttachChild(std::unique_ptr<GameObject> child, size_t index);
+  std::unique_ptr<GameObject> DetachFromParent();
+  void RefreshActive(bool liveNow);
+  void SetSceneRecursive(int sceneHandle);
+
+  std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform
+  std::vector<std::unique_ptr<GameObject>> children;
+  GameObject* parentObject = nullptr;
+  Transform* transformPtr = nullptr;
+  int sceneHandle = 0;  // 0: a template outside every scene
+  bool activeOwn = true;
+  bool activeTree = false;  // active in hierarchy, and live
+};
+
+// Component lookups forward to the owner.
+template <class T>
+T* Component::GetComponent() const {
+  return owner ? owner->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return owner ? owner->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return owner ? owner->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return owner ? owner->GetComponents<T>() : std::vector<T*>{};
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return owner ? owner->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+
+// Object lifetime.
+
+/// Requests destruction of a GameObject (with its children) or a component at the end of the
+/// frame. It reads as destroyed at once and gets no further Update calls.
+void Destroy(Object* object);
+/// Destroys after `delay` seconds of game time.
+void Destroy(Object* object, float delay);
+/// Destroys now (OnDisable and OnDestroy run before it returns).
+void DestroyImmediate(Object* object);
+
+/// Deep copy of `original` (its tree, components and field values), references into the
+/// copied tree pointing at the copy. Placed under `parent` with the original's local pose, or at
+/// the root of the active scene with its world pose.
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays);
+/// The same, returning the copy of the given component.
+template <class T>
+T* Instantiate(const T* original, Transform* parent = nullptr) requires std::is_base_of_v<Component, T>;
+
+/// Moves a root object (or the root of the given object) to the persistent scene.
+void DontDestroyOnLoad(Object* object);
+
+namespace detail {
+Component* InstantiateComponent(const Component* original, Transform* parent);
+}
+template <class T>
+T* Instantiate(const T* original, Transform* parent) requires std::is_base_of_v<Component, T> {
+  return dynamic_cast<T*>(detail::InstantiateComponent(original, parent));
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "platform/engine/Object.h"
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+uint64_t NextId() {
+  static uint64_t next = 0;
+  return ++next;
+}
+}  // namespace
+
+Object::Object() : id(NextId()), tracker(std::make_shared<ObjectTracker>()) { tracker->object = this; }
+Object::Object(std::string n) : Object() { name = std::move(n); }
+Object::Object(const Object& other) : Object() { name = other.name; }
+Object& Object::operator=(const Object& other) {
+  name = other.name;
+  return *this;
+}
+Object::~Object() {
+  tracker->object = nullptr;
+  tracker->freed = true;
+}
+
+}  // namespace engine

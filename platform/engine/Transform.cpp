@@ -1,0 +1,213 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneInternal.h"
+
+namespace engine {
+
+namespace {
+Vector3 SafeDivide(Vector3 a, Vector3 b) {
+  auto d = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
+  return Vector3(d(a.x, b.x), d(a.y, b.y), d(a.z, b.z));
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+  GameObject* g = gameObject();
+  return g && g->parent() ? g->parent()->transform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector3 p = localPosition + localRotation * Vector3::Scale(localScale, local);
+  Transform* par = parent();
+  return par ? par->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Transform* par = parent();
+  Vector3 inParent = par ? par->InverseTransformPoint(world) : world;
+  return SafeDivide(Quaternion::Inverse(localRotation) * (inParent - localPosition), localScale);
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
+  Vector3 v = localRotation * Vector3::Scale(localScale, local);
+  Transform* par = parent();
+  return par ? par->TransformVector(v) : v;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 world) const {
+  Transform* par = parent();
+  Vector3 inParent = par ? par->InverseTransformVector(world) : world;
+  return SafeDivide(Quaternion::Inverse(localRotation) * inParent, localScale);
+}
+
+Vector3 Transform::position() const {
+  Transform* par = parent();
+  return par ? par->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  Transform* par = parent();
+  localPosition = par ? par->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+  Transform* par = parent();
+  return par ? par->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(Quaternion world) {
+  Transform* par = parent();
+  localRotation = par ? Quaternion::Inverse(par->rotation()) * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+  Transform* par = parent();
+  return par ? Vector3::Scale(par->lossyScale(), localScale) : localScale;
+}
+
+void Transform::SetForward(Vector3 direction) {
+  if (direction.sqrMagnitude() < 1e-10f) return;
+  SetRotation(Quaternion::LookRotation(direction, Vector3::up));
+}
+
+void Transform::Translate(Vector3 delta, Space relativeTo) {
+  if (relativeTo == Space::World) SetPosition(position() + delta);
+  else SetPosition(position() + TransformDirection(delta));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+  Quaternion r = Quaternion::Euler(eulerDegrees);
+  if (relativeTo == Space::Self) localRotation = localRotation * r;
+  else SetRotation(r * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+  Quaternion q = Quaternion::AngleAxis(degrees, axis);
+  SetPosition(point + q * (position() - point));
+  SetRotation(q * rotation());
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+  Vector3 d = worldPoint - position();
+  if (d.sqrMagnitude() < 1e-10f) return;
+  SetRotation(Quaternion::LookRotation(d, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+  if (target) LookAt(target->position(), worldUp);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  GameObject* self = gameObject();
+  if (!self) return;
+  GameObject* target = newParent ? newParent->gameObject() : nullptr;
+  if (target == self->parent() && (target || self->IsLive())) return;
+  for (GameObject* g = target; g; g = g->parent()) {
+    if (g == self) {
+      Debug::LogError("SetParent: '" + self->name + "' cannot become a child of itself or of its children.");
+      return;
+    }
+  }
+  Vector3 wp = position();
+  Quaternion wr = rotation();
+  Vector3 ws = lossyScale();
+  int sceneHandle = self->scene().GetHandle();
+  std::unique_ptr<GameObject> owned = self->DetachFromParent();
+  if (!owned) {
+    Debug::LogError("SetParent: '" + self->name + "' is a template root; instantiate it instead.");
+    return;
+  }
+  if (target) {
+    target->AttachChild(std::move(owned), target->childCount());
+  } else {
+    int h = sceneHandle ? sceneHandle : SceneAccess::ActiveOrDefault();
+    SceneAccess::Roots(h).push_back(std::move(owned));
+    SceneAccess::Attach(self, h);
+    SceneAccess::Refresh(self);
+  }
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetRotation(wr);
+    Transform* par = parent();
+    localScale = par ? SafeDivide(ws, par->lossyScale()) : ws;
+  }
+}
+
+Transform* Transform::root() const {
+  GameObject* g = gameObject();
+  while (g && g->parent()) g = g->parent();
+  return g ? g->transform() : nullptr;
+}
+
+size_t Transform::childCount() const { return gameObject() ? gameObject()->childCount() : 0; }
+
+Transform* Transform::GetChild(size_t index) const {
+  GameObject* c = gameObject() ? gameObject()->GetChild(index) : nullptr;
+  return c ? c->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  GameObject* c = gameObject() ? gameObject()->FindChild(path) : nullptr;
+  return c ? c->transform() : nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  if (!ancestor) return false;
+  for (const Transform* t = this; t; t = t->parent())
+    if (t == ancestor) return true;
+  return false;
+}
+
+namespace {
+std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject* g) {
+  if (g->parent()) return nullptr;  // handled by the caller through the parent
+  SceneData* d = SceneAccess::Get(g->scene().GetHandle());
+  return d ? &d->roots : nullptr;
+}
+}  // namespace
+
+size_t Transform::GetSiblingIndex() const {
+  GameObject* g = gameObject();
+  if (!g) return 0;
+  if (GameObject* p = g->parent()) {
+    for (size_t i = 0; i < p->childCount(); ++i)
+      if (p->GetChild(i) == g) return i;
+    return 0;
+  }
+  if (auto* list = SiblingList(g))
+    for (size_t i = 0; i < list->size(); ++i)
+      if ((*list)[i].get() == g) return i;
+  return 0;
+}
+
+void Transform::SetSiblingIndex(size_t index) {
+  GameObject* g = gameObject();
+  if (!g) return;
+  std::vector<std::unique_ptr<GameObject>>* list =
+      g->parent() ? &g->parent()->children : SiblingList(g);
+  if (!list) return;
+  auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == g; });
+  if (it == list->end()) return;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list->erase(it);
+  index = std::min(index, list->size());
+  list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<size_t>(-1)); }
+
+int Transform::hierarchyDepth() const {
+  int n = 0;
+  for (Transform* t = parent(); t; t = t->parent()) ++n;
+  return n;
+}
+
+void Transform::DetachChildren() {
+  while (childCount() > 0) GetChild(0)->SetParent(nullptr, true);
+}
+
+}  // namespace engine

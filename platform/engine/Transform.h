@@ -1,0 +1,97 @@
+#pragma once
+// Placement in the hierarchy: local position, rotation and scale relative to the parent, world
+// values derived through the parent chain.
+#include <cstddef>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+
+namespace engine {
+
+enum class Space : int { World = 0, Self = 1 };
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+  Transform(const Transform& o)
+      : Component(o), localPosition(o.localPosition), localRotation(o.localRotation),
+        localScale(o.localScale) {}
+  ~Transform() override = default;
+
+  Vector3 localPosition = Vector3::zero;
+  Quaternion localRotation = Quaternion::identity;
+  Vector3 localScale = Vector3::one;
+
+  // World placement.
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion world);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
+  Vector3 lossyScale() const;
+  void SetLocalPositionAndRotation(Vector3 p, Quaternion r) {
+    localPosition = p;
+    localRotation = r;
+  }
+  void SetPositionAndRotation(Vector3 p, Quaternion r) {
+    SetPosition(p);
+    SetRotation(r);
+  }
+
+  Vector3 forward() const { return rotation() * Vector3::forward; }
+  Vector3 right() const { return rotation() * Vector3::right; }
+  Vector3 up() const { return rotation() * Vector3::up; }
+  /// Turns the object to look along `direction` with world up; a zero direction changes nothing.
+  void SetForward(Vector3 direction);
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const {
+    return Quaternion::Inverse(rotation()) * world;
+  }
+  Vector3 TransformVector(Vector3 local) const;
+  Vector3 InverseTransformVector(Vector3 world) const;
+
+  void Translate(Vector3 delta, Space relativeTo = Space::Self);
+  void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+  void RotateAround(Vector3 point, Vector3 axis, float degrees);
+  /// Turns to face `worldPoint`; looking at its own position changes nothing.
+  void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up);
+  void LookAt(const Transform* target, Vector3 worldUp = Vector3::up);
+
+  // Hierarchy.
+  Transform* parent() const;
+  /// Reparents (nullptr: to the scene root). With worldPositionStays the world pose is kept,
+  /// else the local values are kept.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  Transform* root() const;
+  size_t childCount() const;
+  Transform* GetChild(size_t index) const;
+  /// Child path "a/b/c", or nullptr.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* ancestor) const;
+  size_t GetSiblingIndex() const;
+  /// An index past the last child puts the object last.
+  void SetSiblingIndex(size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  /// Number of ancestors.
+  int hierarchyDepth() const;
+  void DetachChildren();
+
+  /// Copies local pose fields from another transform of any kind.
+  virtual void CopyPoseFrom(const Transform& other) {
+    localPosition = other.localPosition;
+    localRotation = other.localRotation;
+    localScale = other.localScale;
+  }
+};
+
+
+}  // namespace engine

@@ -1,0 +1,309 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneInternal.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+namespace detail {
+void DestroyQueued(Object* o);
+}
+
+namespace {
+struct Hook {
+  int id;
+  std::function<void()> fn;
+};
+struct Queued {
+  Object* object;
+  std::shared_ptr<ObjectTracker> tracker;
+};
+struct WorldState {
+  std::vector<Behaviour*> behaviours;  // creation order; null slots are compacted at frame end
+  size_t nullSlots = 0;
+  std::vector<Behaviour*> pendingStart;
+  std::vector<Queued> destroyQueue;
+  std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
+  std::vector<std::function<void()>> resetHandlers;
+  int nextHookId = 0;
+};
+WorldState& W() {
+  static WorldState w;
+  return w;
+}
+
+void RunHooks(FramePhase phase) {
+  auto& list = W().hooks[static_cast<int>(phase)];
+  for (size_t i = 0; i < list.size(); ++i) {
+    Guarded("frame hook", [&] { list[i].fn(); });
+  }
+}
+
+void CompactBehaviours() {
+  WorldState& w = W();
+  if (w.nullSlots == 0) return;
+  size_t out = 0;
+  for (size_t i = 0; i < w.behaviours.size(); ++i) {
+    Behaviour* b = w.behaviours[i];
+    if (!b) continue;
+    w.behaviours[out] = b;
+    ++out;
+  }
+  w.behaviours.resize(out);
+  w.nullSlots = 0;
+}
+}  // namespace
+
+struct WorldAccess {
+  static bool Runnable(const Behaviour* b) {
+    return b && b->started && b->enabledSelf && b->owner && b->owner->activeInHierarchy() &&
+           !b->IsDestroyed();
+  }
+  static void RunStarts() {
+    WorldState& w = W();
+    if (w.pendingStart.empty()) return;
+    std::vector<Behaviour*> batch;
+    batch.swap(w.pendingStart);
+    for (Behaviour* b : batch) {
+      if (!b) continue;
+      b->startPending = false;
+      if (b->started || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
+      b->started = true;
+      Guarded("Start of " + (b->gameObject() ? b->gameObject()->name : std::string()), [&] { b->Start(); });
+    }
+  }
+  static void RunUpdates(bool late) {
+    WorldState& w = W();
+    const size_t n = w.behaviours.size();  // behaviours added now start next frame anyway
+    for (size_t i = 0; i < n; ++i) {
+      Behaviour* b = w.behaviours[i];
+      if (!Runnable(b)) continue;
+      try {
+        if (late) b->LateUpdate();
+        else b->Update();
+      } catch (...) {
+        Debug::LogCurrentException(late ? "LateUpdate" : "Update");
+      }
+    }
+  }
+  static void Register(Behaviour* b) {
+    if (b->registryIndex >= 0) return;
+    b->registryIndex = static_cast<int32_t>(W().behaviours.size());
+    W().behaviours.push_back(b);
+  }
+  static void Unregister(Behaviour* b) {
+    WorldState& w = W();
+    if (b->registryIndex >= 0) {
+      size_t i = static_cast<size_t>(b->registryIndex);
+      if (i < w.behaviours.size() && w.behaviours[i] == b) {
+        w.behaviours[i] = nullptr;
+        ++w.nullSlots;
+      }
+      b->registryIndex = -1;
+    }
+    if (b->startPending) std::replace(w.pendingStart.begin(), w.pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
+    b->startPending = false;
+  }
+  static void Reindex() {
+    WorldState& w = W();
+    for (size_t i = 0; i < w.behaviours.size(); ++i) w.behaviours[i]->registryIndex = static_cast<int32_t>(i);
+  }
+  static void RequestStart(Behaviour* b) {
+    if (b->startPending || b->started) return;
+    b->startPending = true;
+    W().pendingStart.push_back(b);
+  }
+  static void Pause(bool paused, bool focus) {
+    WorldState& w = W();
+    std::vector<Behaviour*> copy = w.behaviours;
+    for (Behaviour* b : copy) {
+      if (!b || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
+      Guarded("application pause", [&] {
+        if (focus) b->OnApplicationFocus(paused);
+        else b->OnApplicationPause(paused);
+      });
+    }
+  }
+};
+
+void World::RegisterBehaviour(Behaviour* b) { WorldAccess::Register(b); }
+void World::UnregisterBehaviour(Behaviour* b) { WorldAccess::Unregister(b); }
+void World::RequestStart(Behaviour* b) { WorldAccess::RequestStart(b); }
+void World::QueueDestroy(Object* o) {
+  // The object reads as destroyed already; the tracker says whether it is still in memory.
+  W().destroyQueue.push_back(Queued{o, o->Tracker()});
+}
+
+void World::FlushDestroyed() {
+  WorldState& w = W();
+  // OnDestroy may destroy more: loop until the queue stays empty.
+  while (!w.destroyQueue.empty()) {
+    std::vector<Queued> batch;
+    batch.swap(w.destroyQueue);
+    for (Queued& q : batch)
+      if (!q.tracker->freed) detail::DestroyQueued(q.object);
+  }
+}
+
+void World::Step(double realDelta) {
+  inFrame = true;
+  Time::Advance(realDelta);
+  RunHooks(FramePhase::Input);
+  SceneManager::ProgressOperations();
+  WorldAccess::RunStarts();
+  RunHooks(FramePhase::Physics);
+  WorldAccess::RunUpdates(false);
+  DelayedCalls::Update();
+  RunHooks(FramePhase::Tweens);
+  Routines::Update();
+  WorldAccess::RunUpdates(true);
+  RunHooks(FramePhase::LateUpdate);
+  Routines::UpdateEndOfFrame();
+  RunHooks(FramePhase::EndOfFrame);
+  FlushDestroyed();
+  if (W().nullSlots > 0) {
+    CompactBehaviours();
+    WorldAccess::Reindex();
+  }
+  RunHooks(FramePhase::Render);
+  inFrame = false;
+}
+
+int World::AddHook(FramePhase phase, std::function<void()> fn) {
+  int id = ++W().nextHookId;
+  W().hooks[static_cast<int>(phase)].push_back(Hook{id, std::move(fn)});
+  return id;
+}
+
+void World::RemoveHook(int id) {
+  for (auto& list : W().hooks) std::erase_if(list, [&](const Hook& h) { return h.id == id; });
+}
+
+void World::AddResetHandler(std::function<void()> fn) { W().resetHandlers.push_back(std::move(fn)); }
+
+void World::Reset(bool clearHooks) {
+  WorldState& w = W();
+  SceneManager::Reset();
+  FlushDestroyed();
+  Routines::Reset();
+  DelayedCalls::Reset();
+  for (auto& h : w.resetHandlers) Guarded("reset handler", h);
+  w.pendingStart.clear();
+  CompactBehaviours();
+  WorldAccess::Reindex();
+  if (clearHooks)
+    for (auto& list : w.hooks) list.clear();
+  Time::Reset();
+  WallClock::Reset();
+  Random::ClearScripts();
+}
+
+void World::SendApplicationPause(bool paused) { WorldAccess::Pause(paused, false); }
+void World::SendApplicationFocus(bool focused) { WorldAccess::Pause(focused, true); }
+
+size_t World::BehaviourCount() { return W().behaviours.size() - W().nullSlots; }
+
+// ---------------------------------------------------------------- delayed calls
+
+namespace {
+struct Delayed {
+  uint64_t id;
+  double due;
+  bool realTime;
+  std::function<void()> fn;
+  std::shared_ptr<ObjectTracker> owner;  // set: cancelled once the owner is destroyed
+  bool dead = false;
+};
+struct DelayedState {
+  std::vector<Delayed> calls;
+  uint64_t nextId = 0;
+  bool running = false;
+};
+DelayedState& D() {
+  static DelayedState d;
+  return d;
+}
+}  // namespace
+
+uint64_t DelayedCalls::Add(float delay, std::function<void()> fn, bool realTime, const Object* owner) {
+  DelayedState& d = D();
+  Delayed c;
+  c.id = ++d.nextId;
+  c.realTime = realTime;
+  c.due = (realTime ? Time::unscaledTimeAsDouble() : Time::timeAsDouble()) + static_cast<double>(delay);
+  c.fn = std::move(fn);
+  if (owner) c.owner = owner->Tracker();
+  d.calls.push_back(std::move(c));
+  return d.calls.back().id;
+}
+
+bool DelayedCalls::Kill(uint64_t id) {
+  for (auto& c : D().calls)
+    if (c.id == id && !c.dead) {
+      c.dead = true;
+      return true;
+    }
+  return false;
+}
+
+bool DelayedCalls::IsActive(uint64_t id) {
+  for (auto& c : D().calls)
+    if (c.id == id) return !c.dead;
+  return false;
+}
+
+size_t DelayedCalls::Count() {
+  size_t n = 0;
+  for (auto& c : D().calls) n += !c.dead;
+  return n;
+}
+
+void DelayedCalls::Update() {
+  DelayedState& d = D();
+  if (d.calls.empty()) return;
+  const double game = Time::timeAsDouble(), real = Time::unscaledTimeAsDouble();
+  const size_t n = d.calls.size();
+  for (size_t i = 0; i < n; ++i) {
+    Delayed& c = d.calls[i];
+    if (c.dead) continue;
+    if (c.owner && !c.owner->object) {
+      c.dead = true;
+      continue;
+    }
+    if ((c.realTime ? real : game) + 1e-6 < c.due) continue;
+    c.dead = true;
+    std::function<void()> fn = std::move(c.fn);  // the vector may grow inside the call
+    Guarded("delayed call", fn);
+  }
+  std::erase_if(d.calls, [](const Delayed& c) { return c.dead; });
+}
+
+void DelayedCalls::Reset() { D().calls.clear(); }
+
+// ---------------------------------------------------------------- TestWorld
+
+TestWorld::TestWorld(double dt) : dt(dt) { World::Reset(); }
+TestWorld::~TestWorld() { World::Reset(); }
+
+void TestWorld::RunSeconds(double seconds) {
+  double end = Time::unscaledTimeAsDouble() + seconds - 1e-9;
+  while (Time::unscaledTimeAsDouble() < end) Step();
+}
+
+bool TestWorld::RunUntil(const std::function<bool()>& pred, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (pred()) return true;
+    Step();
+  }
+  return pred();
+}
+
+}  // namespace engine
