@@ -203,6 +203,8 @@ void World::Reset(bool clearHooks) {
     for (auto& list : w.hooks) list.clear();
   Time::Reset();
   WallClock::Reset();
+  quitRequested = false;
+  quitCode = 0;
   Random::ClearScripts();
 }
 

@@ -45,6 +45,14 @@ class World {
   static void SendApplicationPause(bool paused);
   static void SendApplicationFocus(bool focused);
 
+  /// Asks the host to end the run after the current frame (the game's "quit").
+  static void RequestQuit(int exitCode = 0) {
+    quitRequested = true;
+    quitCode = exitCode;
+  }
+  static bool QuitRequested() { return quitRequested; }
+  static int QuitCode() { return quitCode; }
+
   /// Live behaviours (for tools and tests).
   static size_t BehaviourCount();
   static bool InFrame() { return inFrame; }
@@ -58,6 +66,8 @@ class World {
 
  private:
   static inline bool inFrame = false;
+  static inline bool quitRequested = false;
+  static inline int quitCode = 0;
 };
 
 /// Delayed calls outside the tween library: run `fn` once after `delay` seconds of game time

@@ -1,0 +1,99 @@
+#include "app/HostOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  if (text.empty()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    size_t used = 0;
+    try {
+      out = static_cast<T>(std::stod(text, &used));
+    } catch (...) {
+      return false;
+    }
+    return used == text.size() && std::isfinite(out);
+  } else {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+  }
+}
+}  // namespace
+
+std::string Usage() {
+  return "Usage: chaincrawl [options]\n"
+         "  --headless           run without a window; the autoplay bot plays\n"
+         "  --realtime           pace frames at the target rate instead of as fast as possible\n"
+         "  --data-dir DIR       folder for saved data (default: the user's data folder)\n"
+         "  --frames N           stop after N frames\n"
+         "  --seconds S          stop after S seconds of game-clock real time\n"
+         "  --levels N           stop after N levels have been played\n"
+         "  --seed N             seed of the shared random generator\n"
+         "  --dt S               frame delta in seconds (default 1/60)\n"
+         "  --config-server URL  address of the publisher's configuration server\n"
+         "  --log-file FILE      write every log line to FILE\n"
+         "  --events-file FILE   write one JSON line per analytics event to FILE\n"
+         "  --help               show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  HostOptions o;
+  auto fail = [](std::string e) { return ParseResult{std::nullopt, std::move(e)}; };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+      o.dataDir = v;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number >= 0");
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number >= 0");
+      o.seconds = s;
+    } else if (a == "--levels") {
+      int n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--levels needs a whole number >= 1");
+      o.levels = n;
+    } else if (a == "--seed") {
+      unsigned n = 0;
+      if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a whole number >= 0");
+      o.seed = n;
+    } else if (a == "--dt") {
+      double s = 0;
+      if (!value(v) || !ParseNumber(v, s) || s <= 0 || s > 1) return fail("--dt needs a number in (0, 1]");
+      o.dt = s;
+    } else if (a == "--config-server") {
+      if (!value(v) || v.empty()) return fail("--config-server needs an address");
+      o.configServer = v;
+    } else if (a == "--log-file") {
+      if (!value(v) || v.empty()) return fail("--log-file needs a file");
+      o.logFile = v;
+    } else if (a == "--events-file") {
+      if (!value(v) || v.empty()) return fail("--events-file needs a file");
+      o.eventsFile = v;
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  return ParseResult{o, {}};
+}
+
+}  // namespace app

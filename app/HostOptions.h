@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the chaincrawl host.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct HostOptions {
+  bool headless = false;
+  bool realtime = false;
+  std::string dataDir;        // empty: the user's data folder for the game
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  std::optional<int> levels;  // stop after this many levels are played
+  std::optional<unsigned> seed;
+  double dt = 1.0 / 60.0;
+  std::string configServer;
+  std::string logFile;
+  std::string eventsFile;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<HostOptions> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// What the host calls, in order, to bring the game up and down. Each subsystem that needs a
+// start-up step is called from here explicitly (static registration would be dropped by the
+// linker from static libraries).
+#include <string>
+
+#include "app/HostOptions.h"
+
+namespace app {
+
+/// Settings that come from the command line (server overrides, event recording).
+void Configure(const HostOptions& options);
+/// Loads content: data assets, prefabs and scenes become loadable.
+bool LoadContent();
+/// The hooks that run before the first scene loads (the publisher SDK's start and the like).
+void BeforeFirstScene();
+/// The name of the first scene.
+std::string BootSceneName();
+/// The hooks that run once the first scene has loaded.
+void AfterFirstScene();
+/// Called every frame after the step (autoplay and run limits that depend on the game).
+void AfterFrame();
+/// Flushes and closes what the run opened.
+void Shutdown();
+
+}  // namespace app
