@@ -12,6 +12,10 @@
 namespace engine {
 
 namespace {
+// Queries for errors include exceptions: an exception is an error line of its own kind.
+bool Matches(LogType have, LogType want) {
+  return have == want || (want == LogType::Error && have == LogType::Exception);
+}
 struct LogState {
   std::vector<LogEntry> lines;
   bool capture = true;
@@ -138,7 +142,7 @@ void Debug::Log(std::string_view text, const Object* context) { Write(LogType::L
 void Debug::LogWarning(std::string_view text, const Object* context) { Write(LogType::Warning, text, context); }
 void Debug::LogError(std::string_view text, const Object* context) { Write(LogType::Error, text, context); }
 void Debug::LogException(const std::exception& e, const Object* context) {
-  Write(LogType::Error, e.what(), context);
+  Write(LogType::Exception, e.what(), context);
 }
 
 void Debug::LogCurrentException(std::string_view where) {
@@ -150,7 +154,7 @@ void Debug::LogCurrentException(std::string_view where) {
   } catch (...) {
     what = "unknown exception";
   }
-  Write(LogType::Error, what + "\n  (in " + std::string(where) + ")", nullptr);
+  Write(LogType::Exception, what + "\n  (in " + std::string(where) + ")", nullptr);
 }
 
 const std::vector<LogEntry>& Debug::Lines() { return L().lines; }
@@ -158,7 +162,7 @@ const std::vector<LogEntry>& Debug::Lines() { return L().lines; }
 std::vector<std::string> Debug::Texts(LogType type) {
   std::vector<std::string> out;
   for (auto& e : L().lines)
-    if (e.type == type) out.push_back(e.text);
+    if (Matches(e.type, type)) out.push_back(e.text);
   return out;
 }
 
@@ -170,13 +174,13 @@ bool Debug::Contains(std::string_view fragment) {
 
 bool Debug::Contains(LogType type, std::string_view fragment) {
   for (auto& e : L().lines)
-    if (e.type == type && e.text.find(fragment) != std::string::npos) return true;
+    if (Matches(e.type, type) && e.text.find(fragment) != std::string::npos) return true;
   return false;
 }
 
 size_t Debug::Count(LogType type) {
   size_t n = 0;
-  for (auto& e : L().lines) n += e.type == type;
+  for (auto& e : L().lines) n += Matches(e.type, type);
   return n;
 }
 

@@ -25,10 +25,11 @@ class Debug {
   static void LogWarning(std::string_view text, const Object* context = nullptr);
   static void LogError(std::string_view text, const Object* context = nullptr);
   static void LogException(const std::exception& e, const Object* context = nullptr);
-  /// Logs the exception currently being handled (call only inside a catch block).
+  /// Logs the exception currently being handled (call only inside a catch block), as an
+  /// Exception line (an error of its own kind).
   static void LogCurrentException(std::string_view where);
 
-  // Capture, for tests and tools.
+  // Capture, for tests and tools. Asking for Error lines includes Exception lines.
   static const std::vector<LogEntry>& Lines();
   static std::vector<std::string> Texts(LogType type);
   static bool Contains(std::string_view fragment);

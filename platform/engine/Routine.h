@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/engine/Object.h"
@@ -157,8 +158,24 @@ struct WaitForSecondsRealtime {
   void await_resume() const noexcept {}
 };
 /// Checked once per frame from the next frame on.
+//
+// Compiler note (GCC 12): a lambda that captures a non-trivial object by copy (a string, a
+// shared_ptr, a vector) must not be written inside a co_await expression: GCC destroys its
+// captures twice. Capture by reference, pointer or `this`, or name the predicate first:
+//   std::function<bool()> ready = [p] { return p->done; };
+//   co_await engine::WaitUntil(ready);
+// WaitUntil and WaitWhile refuse such lambdas at compile time; a std::function is accepted.
+template <class F>
+concept SafeInlinePredicate = std::is_trivially_destructible_v<std::decay_t<F>>;
+
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> pred) : pred(std::move(pred)) {}
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, std::function<bool()>> && std::is_invocable_r_v<bool, F&>)
+  explicit WaitUntil(F&& f) : pred(std::forward<F>(f)) {
+    static_assert(SafeInlinePredicate<F>,
+                  "capture by reference or pointer, or use a named WaitUntil (see Routine.h)");
+  }
   std::function<bool()> pred;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
@@ -166,6 +183,12 @@ struct WaitUntil {
 };
 struct WaitWhile {
   explicit WaitWhile(std::function<bool()> pred) : pred(std::move(pred)) {}
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, std::function<bool()>> && std::is_invocable_r_v<bool, F&>)
+  explicit WaitWhile(F&& f) : pred(std::forward<F>(f)) {
+    static_assert(SafeInlinePredicate<F>,
+                  "capture by reference or pointer, or use a named WaitWhile (see Routine.h)");
+  }
   std::function<bool()> pred;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);

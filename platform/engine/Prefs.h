@@ -1,0 +1,55 @@
+#pragma once
+// The key-value preferences store: one SQLite database, "prefs.db" in the persistent data
+// folder, with one table of key and typed value (text, integer or float). Every write is
+// committed and flushed to disk before it returns, so a killed process loses nothing it wrote.
+// Opened on first use at Application::persistentDataPath(), or explicitly with Open(folder).
+// A file there that is not a usable database is moved aside to "prefs.db.corrupt-<n>" (with an
+// error line) and a fresh store is used. Main thread only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Prefs {
+ public:
+  /// The stored text, or `defaultValue` when the key is missing or holds another type.
+  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  static void SetString(std::string_view key, std::string_view value);
+  /// The stored integer, or `defaultValue` when the key is missing or holds another type.
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static void SetInt(std::string_view key, int value);
+  /// The stored float, or `defaultValue` when the key is missing or holds another type.
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  static void SetFloat(std::string_view key, float value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  /// Every write is already on disk; Save only counts the request.
+  static void Save();
+
+  /// Opens (or creates) folder/prefs.db, closing any store open before. False when the store
+  /// could not be opened; values then live in memory for this session only (with an error line).
+  static bool Open(const std::string& folder);
+  static void Close();
+  static bool IsOpen();
+  /// The database file in use (empty when closed or in memory).
+  static const std::string& FilePath();
+
+  // Test hooks.
+  enum class Kind : int { String = 0, Int = 1, Float = 2 };
+  struct Entry {
+    std::string key;
+    Kind kind = Kind::String;
+    std::string text;  // the value as text (floats in their shortest form)
+    bool operator==(const Entry&) const = default;
+  };
+  /// Every stored key and value, by key.
+  static std::vector<Entry> Entries();
+  /// Writes committed (Set*, DeleteKey, DeleteAll) and Save calls since the store was opened.
+  static std::uint64_t WriteCount();
+  static std::uint64_t SaveCount();
+};
+
+}  // namespace engine

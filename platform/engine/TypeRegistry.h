@@ -1,0 +1,85 @@
+#pragma once
+// The types content files can name with "$type": data assets (classes derived from DataAsset)
+// and components. Each registered type lists its fields with the same Fields visitor that the
+// JSON layer uses. Registered under the type's full name (its TypeName constant, or a name
+// given); content may also use the short name (after the last '.') when no other type shares it.
+//
+// Libraries register their types from a function the host calls before content is loaded
+// (registration from static initialisers in a static library would be dropped by the linker).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/TypeName.h"
+
+namespace engine {
+
+class TypeRegistry {
+ public:
+  struct AssetType {
+    std::string name;
+    std::unique_ptr<DataAsset> (*make)();
+    void (*overlay)(DataAsset& asset, const JsonValue& object, JsonReader& reader);
+  };
+  struct ComponentType {
+    std::string name;
+    Component* (*add)(GameObject& owner);
+    void (*overlay)(Component& component, const JsonValue& object, JsonReader& reader);
+    bool (*is)(const Component& component);
+  };
+
+  template <class T>
+  static void RegisterAsset(std::string_view name = {}) {
+    static_assert(std::is_base_of_v<DataAsset, T> && JsonRecord<T>,
+                  "a data asset type derives from DataAsset and lists its Fields");
+    Add(AssetType{
+        NameFor<T>(name),
+        []() -> std::unique_ptr<DataAsset> { return DataAsset::Create<T>(); },
+        [](DataAsset& a, const JsonValue& j, JsonReader& r) { r.OverlayRecord(j, static_cast<T&>(a)); },
+    });
+  }
+
+  template <class T>
+  static void RegisterComponent(std::string_view name = {}) {
+    static_assert(std::is_base_of_v<Component, T> && JsonRecord<T>,
+                  "a component type derives from Component and lists its Fields");
+    Add(ComponentType{
+        NameFor<T>(name),
+        [](GameObject& g) -> Component* { return g.AddComponent<T>(); },
+        [](Component& c, const JsonValue& j, JsonReader& r) { r.OverlayRecord(j, static_cast<T&>(c)); },
+        [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+    },
+        typeid(T));
+  }
+
+  /// By full name, or by short name when it is unique; nullptr when unknown.
+  static const AssetType* FindAsset(std::string_view name);
+  static const ComponentType* FindComponent(std::string_view name);
+  /// The registered name of a component's exact type, or "" when not registered.
+  static std::string_view ComponentName(const Component& component);
+
+  /// Forgets every type (tests).
+  static void Clear();
+
+ private:
+  template <class T>
+  static std::string NameFor(std::string_view name) {
+    if (!name.empty()) return std::string(name);
+    if constexpr (HasTypeName<T>) {
+      return std::string(T::TypeName);
+    } else {
+      static_assert(HasTypeName<T>, "give the type a TypeName constant or pass a name");
+      return {};
+    }
+  }
+  static void Add(AssetType type);
+  static void Add(ComponentType type, std::type_index index);
+};
+
+}  // namespace engine
