@@ -1,15 +1,36 @@
 #include "app/Startup.h"
 
+#include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/audio/AudioTypes.h"
+#include "platform/engine/ui/UITypes.h"
+#include "platform/ui_effects/UIEffectTypes.h"
+#include "platform/http/HttpClient.h"
+#include "publisher_sdk/HalvoraConfig.h"
 
 namespace app {
 
-void Configure(const HostOptions&) {}
+void Configure(const HostOptions& options) {
+  if (!options.configServer.empty()) HalvoraSpace::HalvoraConfig::SetServerAddressOverride(options.configServer);
+  if (!options.eventsFile.empty() && !engine::bridge::FakeJava::SetEventsFile(options.eventsFile))
+    engine::Debug::LogError("The events file " + options.eventsFile + " could not be opened; events are not recorded.");
+  // Simulated time runs far ahead of the wall clock: let each frame wait for the requests in
+  // flight so that an answer arrives in the frame after its request, as on a device.
+  if (!options.realtime) engine::http::HttpClient::SetWaitForResults(true);
+}
 
-bool LoadContent() { return true; }
+bool LoadContent() {
+  // Every library's content types, before any content is read.
+  engine::RegisterUITypes();
+  engine::RegisterAudioTypes();
+  ui_effects::RegisterTypes();
+  int scenes = engine::ContentLoader::RegisterScenes();
+  return scenes > 0;
+}
 
-void BeforeFirstScene() {}
+void BeforeFirstScene() { HalvoraSpace::HalvoraConfig::init(); }
 
 std::string BootSceneName() { return "Boot"; }
 

@@ -1,0 +1,386 @@
+#include "platform/engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- LayoutGroup
+
+RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void LayoutGroup::OnDisable() {
+  // Children keep where they are; the next time the group runs it places them afresh.
+  applied[0].clear();
+  applied[1].clear();
+  MarkDirty();
+}
+
+void LayoutGroup::CollectChildren() {
+  rectChildren.clear();
+  GameObject* g = gameObject();
+  if (!g) return;
+  for (size_t i = 0; i < g->childCount(); ++i) {
+    GameObject* c = g->GetChild(i);
+    if (c->IsDestroyed() || !c->activeInHierarchy()) continue;
+    auto* r = dynamic_cast<RectTransform*>(c->transform());
+    if (!r) continue;
+    LayoutElement* e = c->GetComponent<LayoutElement>();
+    if (e && e->isActiveAndEnabled() && e->ignoreLayout) continue;
+    rectChildren.push_back(r);
+  }
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+  int a = static_cast<int>(childAlignment);
+  return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+  float required = requiredSpaceWithoutPadding +
+                   static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+  float available = rectTransform()->rect().size()[axis];
+  float surplus = available - required;
+  return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
+  totalMin[axis] = min;
+  totalPreferred[axis] = preferred;
+  totalFlexible[axis] = flexible;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
+  float anchored = axis == 0 ? pos + size * child->pivot()[axis] : -pos - size * (1 - child->pivot()[axis]);
+  pending[axis].push_back(Placement{child, child->GetInstanceID(), anchored, size, true});
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
+  float size = child->sizeDelta()[axis];
+  float anchored = axis == 0 ? pos + size * child->pivot()[axis] : -pos - size * (1 - child->pivot()[axis]);
+  pending[axis].push_back(Placement{child, child->GetInstanceID(), anchored, size, false});
+}
+
+void LayoutGroup::Commit(int axis, bool force) {
+  std::vector<Placement>& now = pending[axis];
+  if (force || dirty[axis] || now != applied[axis]) {
+    for (const Placement& p : now) {
+      RectTransform* c = p.child;
+      Vector2 anchoredPos = c->anchoredPosition();
+      anchoredPos[axis] = p.anchored;
+      Vector2 up(0, 1);
+      if (c->anchorMin().x != 0 || c->anchorMin().y != 1 || c->anchorMax().x != 0 || c->anchorMax().y != 1)
+        c->SetAnchors(up, up);
+      if (p.sized && c->sizeDelta()[axis] != p.size) {
+        Vector2 size = c->sizeDelta();
+        size[axis] = p.size;
+        c->SetSizeDelta(size);
+      }
+      c->SetAnchoredPosition(anchoredPos);
+    }
+    applied[axis] = now;
+    dirty[axis] = false;
+  }
+  now.clear();
+}
+
+// ---------------------------------------------------------------- horizontal and vertical
+
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
+  if (!controlSize) {
+    min = child->sizeDelta()[axis];
+    preferred = min;
+    flexible = 0;
+  } else {
+    min = LayoutUtility::GetMinSize(child, axis);
+    preferred = LayoutUtility::GetPreferredSize(child, axis);
+    flexible = LayoutUtility::GetFlexibleSize(child, axis);
+  }
+  if (forceExpand) flexible = std::max(flexible, 1.0f);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+  if (axis == 0) CollectChildren();
+  float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+  bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+  bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+  float tMin = combinedPadding, tPreferred = combinedPadding, tFlexible = 0;
+  bool alongOtherAxis = isVertical ^ (axis == 1);
+  for (RectTransform* child : rectChildren) {
+    float min, preferred, flexible;
+    GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+    if (alongOtherAxis) {
+      tMin = std::max(min + combinedPadding, tMin);
+      tPreferred = std::max(preferred + combinedPadding, tPreferred);
+      tFlexible = std::max(flexible, tFlexible);
+    } else {
+      tMin += min + spacing;
+      tPreferred += preferred + spacing;
+      tFlexible += flexible;
+    }
+  }
+  if (!alongOtherAxis && !rectChildren.empty()) {
+    tMin -= spacing;
+    tPreferred -= spacing;
+  }
+  tPreferred = std::max(tMin, tPreferred);
+  SetLayoutInputForAxis(tMin, tPreferred, tFlexible, axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+  float size = rectTransform()->rect().size()[axis];
+  bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+  bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+  float alignmentOnAxis = GetAlignmentOnAxis(axis);
+  bool alongOtherAxis = isVertical ^ (axis == 1);
+  if (alongOtherAxis) {
+    float innerSize = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    for (RectTransform* child : rectChildren) {
+      float min, preferred, flexible;
+      GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+      float required = Mathf::Clamp(innerSize, min, flexible > 0 ? size : preferred);
+      float start = GetStartOffset(axis, required);
+      if (controlSize) {
+        SetChildAlongAxis(child, axis, start, required);
+      } else {
+        float offsetInCell = (required - child->sizeDelta()[axis]) * alignmentOnAxis;
+        SetChildAlongAxis(child, axis, start + offsetInCell);
+      }
+    }
+    return;
+  }
+  float pos = static_cast<float>(axis == 0 ? padding.left : padding.top);
+  float itemFlexibleMultiplier = 0;
+  float surplus = size - GetTotalPreferredSize(axis);
+  if (surplus > 0) {
+    if (GetTotalFlexibleSize(axis) == 0) {
+      pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
+                                     static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
+    } else {
+      itemFlexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
+    }
+  }
+  float minMaxLerp = 0;
+  if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
+    minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+  for (RectTransform* child : rectChildren) {
+    float min, preferred, flexible;
+    GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+    float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
+    if (controlSize) {
+      SetChildAlongAxis(child, axis, pos, childSize);
+    } else {
+      float offsetInCell = (childSize - child->sizeDelta()[axis]) * alignmentOnAxis;
+      SetChildAlongAxis(child, axis, pos + offsetInCell);
+    }
+    pos += childSize + spacing;
+  }
+}
+
+// ---------------------------------------------------------------- grid
+
+int GridLayoutGroup::CellsPerRow(float width) const {
+  if (cellSize.x + spacing.x <= 0) return std::numeric_limits<int>::max();
+  return std::max(1, Mathf::FloorToInt((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+                                       (cellSize.x + spacing.x)));
+}
+
+void GridLayoutGroup::CalculateLayoutInput(int axis) {
+  if (axis == 0) {
+    CollectChildren();
+    int count = static_cast<int>(rectChildren.size());
+    int minColumns = 0, preferredColumns = 0;
+    if (constraint == Constraint::FixedColumnCount) {
+      minColumns = preferredColumns = constraintCount;
+    } else if (constraint == Constraint::FixedRowCount) {
+      minColumns = preferredColumns =
+          Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(std::max(constraintCount, 1)) - 0.001f);
+    } else {
+      minColumns = 1;
+      preferredColumns = Mathf::CeilToInt(std::sqrt(static_cast<float>(count)));
+    }
+    float pad = static_cast<float>(padding.horizontal());
+    SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
+                          pad + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x, -1, 0);
+    return;
+  }
+  int count = static_cast<int>(rectChildren.size());
+  int minRows = 0;
+  if (constraint == Constraint::FixedColumnCount) {
+    minRows = Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(std::max(constraintCount, 1)) - 0.001f);
+  } else if (constraint == Constraint::FixedRowCount) {
+    minRows = constraintCount;
+  } else {
+    int perRow = CellsPerRow(rectTransform()->rect().width);
+    minRows = Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(perRow));
+  }
+  float space = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+  SetLayoutInputForAxis(space, space, -1, 1);
+}
+
+void GridLayoutGroup::SetLayout(int axis) {
+  int count = static_cast<int>(rectChildren.size());
+  if (count == 0) return;
+  Rect r = rectTransform()->rect();
+  int cellCountX = 1, cellCountY = 1;
+  int cc = std::max(constraintCount, 1);
+  if (constraint == Constraint::FixedColumnCount) {
+    cellCountX = cc;
+    if (count > cellCountX) cellCountY = count / cellCountX + (count % cellCountX > 0 ? 1 : 0);
+  } else if (constraint == Constraint::FixedRowCount) {
+    cellCountY = cc;
+    if (count > cellCountY) cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
+  } else {
+    cellCountX = CellsPerRow(r.width);
+    cellCountY = cellSize.y + spacing.y <= 0
+                     ? std::numeric_limits<int>::max()
+                     : std::max(1, Mathf::FloorToInt((r.height - static_cast<float>(padding.vertical()) + spacing.y +
+                                                      0.001f) / (cellSize.y + spacing.y)));
+  }
+  int cornerX = static_cast<int>(startCorner) % 2;
+  int cornerY = static_cast<int>(startCorner) / 2;
+  int cellsPerMainAxis, actualX, actualY;
+  if (startAxis == Axis::Horizontal) {
+    cellsPerMainAxis = cellCountX;
+    actualX = std::clamp(cellCountX, 1, count);
+    actualY = std::clamp(cellCountY, 1, Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
+  } else {
+    cellsPerMainAxis = cellCountY;
+    actualY = std::clamp(cellCountY, 1, count);
+    actualX = std::clamp(cellCountX, 1, Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
+  }
+  Vector2 required(static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
+                   static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y);
+  float start = GetStartOffset(axis, required[axis]);
+  for (int i = 0; i < count; ++i) {
+    int px, py;
+    if (startAxis == Axis::Horizontal) {
+      px = i % cellsPerMainAxis;
+      py = i / cellsPerMainAxis;
+    } else {
+      px = i / cellsPerMainAxis;
+      py = i % cellsPerMainAxis;
+    }
+    if (cornerX == 1) px = actualX - 1 - px;
+    if (cornerY == 1) py = actualY - 1 - py;
+    int p = axis == 0 ? px : py;
+    SetChildAlongAxis(rectChildren[static_cast<size_t>(i)], axis,
+                      start + (cellSize[axis] + spacing[axis]) * static_cast<float>(p), cellSize[axis]);
+  }
+}
+
+// ---------------------------------------------------------------- fitter, utility, rebuilder
+
+void ContentSizeFitter::SetLayout(int axis) {
+  FitMode fit = axis == 0 ? horizontalFit : verticalFit;
+  auto* r = dynamic_cast<RectTransform*>(transform());
+  if (fit == FitMode::Unconstrained || !r) return;
+  float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(r, axis) : LayoutUtility::GetPreferredSize(r, axis);
+  if (r->rect().size()[axis] != size) r->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
+}
+
+namespace {
+LayoutElement* ElementOf(const RectTransform* rect) {
+  LayoutElement* e = rect->GetComponent<LayoutElement>();
+  return e && e->isActiveAndEnabled() ? e : nullptr;
+}
+LayoutGroup* GroupOf(const RectTransform* rect) {
+  if (!rect->gameObject()) return nullptr;
+  for (auto& c : rect->gameObject()->AllComponents())
+    if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) return g;
+  return nullptr;
+}
+}  // namespace
+
+float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
+  if (LayoutElement* e = ElementOf(rect)) {
+    float v = axis == 0 ? e->minWidth : e->minHeight;
+    if (v >= 0) return v;
+  }
+  if (LayoutGroup* g = GroupOf(rect)) return g->GetTotalMinSize(axis);
+  return 0;
+}
+
+float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
+  float min = GetMinSize(rect, axis);
+  if (LayoutElement* e = ElementOf(rect)) {
+    float v = axis == 0 ? e->preferredWidth : e->preferredHeight;
+    if (v >= 0) return std::max(min, v);
+  }
+  if (LayoutGroup* g = GroupOf(rect)) return std::max(min, g->GetTotalPreferredSize(axis));
+  return min;
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
+  if (LayoutElement* e = ElementOf(rect)) {
+    float v = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
+    if (v >= 0) return v;
+  }
+  if (LayoutGroup* g = GroupOf(rect)) return std::max(0.0f, g->GetTotalFlexibleSize(axis));
+  return 0;
+}
+
+void LayoutRebuilder::UpdateLayout(RectTransform* root, bool force) {
+  if (!root || !root->gameObject()) return;
+  // The layout controllers of the tree, depth first (kept between calls: no allocation per frame).
+  struct Node {
+    LayoutGroup* group;
+    ContentSizeFitter* fitter;
+  };
+  static std::vector<Node> nodes;
+  static std::vector<GameObject*> stack;
+  nodes.clear();
+  stack.assign(1, root->gameObject());
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    if (g->IsDestroyed() || !g->activeInHierarchy()) continue;
+    Node n{nullptr, nullptr};
+    if (dynamic_cast<RectTransform*>(g->transform())) {
+      for (auto& c : g->AllComponents()) {
+        if (auto* lg = dynamic_cast<LayoutGroup*>(c.get()); lg && !n.group && lg->isActiveAndEnabled()) n.group = lg;
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && !n.fitter && f->isActiveAndEnabled()) n.fitter = f;
+      }
+    }
+    if (n.group || n.fitter) nodes.push_back(n);
+    for (size_t i = g->childCount(); i > 0; --i) stack.push_back(g->GetChild(i - 1));
+  }
+  for (int axis = 0; axis < 2; ++axis) {
+    for (size_t i = nodes.size(); i > 0; --i)  // children before their parents
+      if (LayoutGroup* g = nodes[i - 1].group) g->CalculateLayoutInput(axis);
+    for (const Node& n : nodes) {
+      if (n.fitter) n.fitter->SetLayout(axis);
+      if (n.group) {
+        n.group->SetLayout(axis);
+        n.group->Commit(axis, force);
+      }
+    }
+  }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+  if (!root) return;
+  root->ForceUpdateRectTransforms();
+  UpdateLayout(root, true);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+  if (!rect) return;
+  for (LayoutGroup* g : rect->GetComponents<LayoutGroup>()) g->MarkDirty();
+  if (Transform* p = rect->parent())
+    if (p->gameObject())
+      for (LayoutGroup* g : p->gameObject()->GetComponents<LayoutGroup>()) g->MarkDirty();
+}
+
+}  // namespace engine

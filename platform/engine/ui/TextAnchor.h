@@ -1,0 +1,18 @@
+#pragma once
+// Where content sits inside a rectangle (texts, layout groups).
+
+namespace engine {
+
+enum class TextAnchor : int {
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8,
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "platform/haptics/Haptics.h"
+
+#include <algorithm>
+
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+
+namespace haptics {
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+  engine::World::AddResetHandler([] { Haptics::Reset(); });
+  return true;
+}();
+}  // namespace
+
+void Haptics::Play(TapType type) {
+  if (!enabled) return;
+  taps.push_back(TapRecord{type, engine::Time::frameCount(), engine::Time::unscaledTime()});
+}
+
+size_t Haptics::Count(TapType type) {
+  return static_cast<size_t>(
+      std::count_if(taps.begin(), taps.end(), [type](const TapRecord& t) { return t.type == type; }));
+}
+
+void Haptics::Reset() {
+  enabled = true;
+  taps.clear();
+}
+
+}  // namespace haptics

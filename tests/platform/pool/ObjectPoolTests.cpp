@@ -1,0 +1,172 @@
+// The object pool: reuse, placement and activation, double despawn, copies destroyed with their
+// parent, warm-up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/World.h"
+#include "platform/engine/input/Screen.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/pool/ObjectPool.h"
+
+using namespace engine;
+using pool::ObjectPool;
+
+namespace {
+
+std::vector<std::string> trace;
+
+class Probe : public Behaviour {
+ public:
+  int uses = 0;  // state kept across uses
+  void Awake() override { trace.push_back("Awake"); }
+  void OnEnable() override {
+    ++uses;
+    trace.push_back("OnEnable " + (transform()->parent() ? transform()->parent()->gameObject()->name : std::string("root")));
+  }
+  void OnDisable() override { trace.push_back("OnDisable"); }
+};
+
+struct PoolTest : ::testing::Test {
+  TestWorld world;
+  std::unique_ptr<GameObject> prefab = GameObject::CreateTemplate("Effect");
+  Probe* prefabProbe = nullptr;
+  void SetUp() override {
+    trace.clear();
+    Debug::ClearCapture();
+    prefabProbe = prefab->AddComponent<Probe>();
+    prefab->transform()->localPosition = Vector3(1, 2, 3);
+    prefab->transform()->localScale = Vector3(2, 2, 2);
+  }
+};
+
+TEST_F(PoolTest, SpawnReusesDespawnedCopiesAndPlacesThemBeforeEnabling) {
+  GameObject* owner = GameObject::Create("Owner");
+  owner->transform()->localPosition = Vector3(10, 0, 0);
+  GameObject* a = ObjectPool::Spawn(prefab.get(), owner->transform());
+  EXPECT_EQ(trace, (std::vector<std::string>{"Awake", "OnEnable Owner"}));
+  EXPECT_EQ(a->transform()->parent(), owner->transform());
+  EXPECT_EQ(a->transform()->localPosition, Vector3(1, 2, 3));
+  EXPECT_TRUE(ObjectPool::IsSpawned(a));
+
+  a->transform()->localScale = Vector3(5, 5, 5);  // changed during use
+  ASSERT_TRUE(ObjectPool::Despawn(a));
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_EQ(a->transform()->parent(), ObjectPool::Root());
+  EXPECT_EQ(ObjectPool::FreeCount(prefab.get()), 1u);
+
+  trace.clear();
+  GameObject* b = ObjectPool::Spawn(prefab.get(), Vector3(7, 8, 9), Quaternion::identity);
+  EXPECT_EQ(b, a);  // the same copy again, with its state
+  EXPECT_EQ(b->GetComponent<Probe>()->uses, 2);
+  EXPECT_EQ(trace, (std::vector<std::string>{"OnEnable root"}));
+  EXPECT_EQ(b->transform()->position(), Vector3(7, 8, 9));
+  EXPECT_EQ(b->transform()->localScale, Vector3(2, 2, 2));  // the template's pose again
+  // Without a parent the copy belongs to the active scene, not to the pool's persistent one.
+  EXPECT_EQ(b->scene(), SceneManager::GetActiveScene());
+
+  // Another spawn while the first is out makes a second copy.
+  GameObject* c = ObjectPool::Spawn(prefab.get());
+  EXPECT_NE(c, b);
+  EXPECT_EQ(ObjectPool::SpawnedCount(prefab.get()), 2u);
+  // The component form hands back the copy's component.
+  ObjectPool::Despawn(c);
+  Probe* p = ObjectPool::Spawn(prefabProbe, owner->transform());
+  EXPECT_EQ(p->gameObject(), c);
+}
+
+TEST_F(PoolTest, DespawnTwiceOrForeignObjectsIsALoggedNoOp) {
+  GameObject* a = ObjectPool::Spawn(prefab.get());
+  EXPECT_TRUE(ObjectPool::Despawn(a));
+  trace.clear();
+  EXPECT_FALSE(ObjectPool::Despawn(a));
+  EXPECT_TRUE(trace.empty());
+  EXPECT_TRUE(Debug::Contains(LogType::Warning, "'[Pool]/Effect' is already in the pool"));
+  EXPECT_EQ(ObjectPool::FreeCount(prefab.get()), 1u);  // listed once: handed out once
+  GameObject* b = ObjectPool::Spawn(prefab.get());
+  GameObject* c = ObjectPool::Spawn(prefab.get());
+  EXPECT_NE(b, c);
+
+  GameObject* foreign = GameObject::Create("Foreign");
+  EXPECT_FALSE(ObjectPool::Despawn(foreign));
+  EXPECT_FALSE(foreign->activeSelf());
+  EXPECT_TRUE(Debug::Contains(LogType::Warning, "'Foreign' was not spawned from the pool"));
+  EXPECT_FALSE(ObjectPool::Despawn(static_cast<GameObject*>(nullptr)));
+}
+
+TEST_F(PoolTest, CopiesDestroyedWithTheirParentAreNeverHandedOut) {
+  GameObject* owner = GameObject::Create("Owner");
+  GameObject* a = ObjectPool::Spawn(prefab.get(), owner->transform());
+  GameObject* b = ObjectPool::Spawn(prefab.get());
+  Ref<GameObject> aRef(a);
+  ObjectPool::Despawn(b);
+  Destroy(owner);  // takes the spawned copy with it
+  world.Step();
+  EXPECT_FALSE(aRef);
+  EXPECT_EQ(ObjectPool::SpawnedCount(prefab.get()), 0u);
+  // A parked copy destroyed by someone else is dropped too.
+  Destroy(b);
+  world.Step();
+  EXPECT_EQ(ObjectPool::FreeCount(prefab.get()), 0u);
+  GameObject* c = ObjectPool::Spawn(prefab.get());
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(Alive(c));
+  EXPECT_TRUE(c->activeInHierarchy());
+}
+
+TEST_F(PoolTest, WarmUpMakesInactiveCopiesAndDespawnedOnesSurviveSceneLoads) {
+  ObjectPool::WarmUp(prefab.get(), 15);
+  EXPECT_EQ(ObjectPool::FreeCount(prefab.get()), 15u);
+  EXPECT_TRUE(trace.empty());  // nothing ran yet
+  ObjectPool::WarmUp(prefab.get(), 10);
+  EXPECT_EQ(ObjectPool::FreeCount(prefab.get()), 15u);
+  GameObject* a = ObjectPool::Spawn(prefab.get());
+  EXPECT_EQ(trace, (std::vector<std::string>{"Awake", "OnEnable root"}));
+  EXPECT_EQ(ObjectPool::FreeCount(prefab.get()), 14u);
+  ObjectPool::Despawn(a);
+  // A new scene replaces the old one: the pool's copies live on.
+  Scene first = SceneManager::GetActiveScene();
+  Scene next = SceneManager::CreateScene("Next");
+  SceneManager::SetActiveScene(next);
+  SceneManager::UnloadSceneAsync(first);
+  world.RunFrames(3);
+  EXPECT_FALSE(first.isLoaded());
+  EXPECT_EQ(ObjectPool::FreeCount(prefab.get()), 15u);
+}
+
+TEST_F(PoolTest, SpawningUnderALayoutGroupPlacesTheCopyThere) {
+  Screen::SetResolution(1080, 1920);
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* list = GameObject::Create("List", canvas->transform());
+  auto* lr = list->AddComponent<RectTransform>();
+  lr->SetSizeDelta({300, 300});
+  auto* group = list->AddComponent<VerticalLayoutGroup>();
+  group->childControlWidth = group->childControlHeight = false;
+  group->childForceExpandWidth = group->childForceExpandHeight = false;
+  auto card = GameObject::CreateTemplate("Card");
+  card->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+  GameObject* first = ObjectPool::Spawn(card.get(), lr);
+  GameObject* second = ObjectPool::Spawn(card.get(), lr);
+  world.Step();
+  auto top = [](GameObject* g) { return dynamic_cast<RectTransform*>(g->transform())->GetWorldCorners()[1].y; };
+  EXPECT_FLOAT_EQ(top(first), 1110);
+  EXPECT_FLOAT_EQ(top(second), 1010);
+  // Redraw: both back to the pool and out again in the same frame, in the same order.
+  ObjectPool::Despawn(first);
+  ObjectPool::Despawn(second);
+  GameObject* again1 = ObjectPool::Spawn(card.get(), lr);
+  GameObject* again2 = ObjectPool::Spawn(card.get(), lr);
+  world.Step();
+  EXPECT_FLOAT_EQ(top(again1), 1110);
+  EXPECT_FLOAT_EQ(top(again2), 1010);
+}
+
+}  // namespace
