@@ -1,0 +1,151 @@
+#include "core/extensions/NumberExtensions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Debug.h"
+
+namespace {
+
+using Extensions::RoundType;
+
+TEST(RoundToValue, CasesOfTheRewardRounding) {
+  struct Case {
+    float value;
+    int multiple;
+    RoundType mode;
+    int expected;
+  };
+  const Case cases[] = {
+      {25, 10, RoundType::CLOSEST, 20},  {35, 10, RoundType::CLOSEST, 40},   {45, 10, RoundType::CLOSEST, 40},
+      {3, 10, RoundType::CLOSEST, 3},    {4.6f, 10, RoundType::CLOSEST, 5},  {5, 10, RoundType::CLOSEST, 5},
+      {0.5f, 10, RoundType::CLOSEST, 0}, {0.4f, 10, RoundType::CLOSEST, 0},  {-3, 10, RoundType::CLOSEST, 0},
+      {12, 10, RoundType::UP, 20},       {12, 10, RoundType::DOWN, 10},      {4, 10, RoundType::DOWN, 4},
+      {-12, 10, RoundType::DOWN, -20},   {117, 10, RoundType::CLOSEST, 120}, {390 * 0.3f, 10, RoundType::UP, 120},
+      {-25, 10, RoundType::CLOSEST, -20},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Extensions::RoundToValue(c.value, c.multiple, c.mode), c.expected)
+        << c.value << " to " << c.multiple << " mode " << static_cast<int>(c.mode);
+  }
+}
+
+TEST(RoundToValue, ZeroMultipleHugeValuesAndUnknownMode) {
+  engine::Debug::SetConsoleEnabled(false);
+  EXPECT_EQ(Extensions::RoundToValue(7.5f, 0, RoundType::CLOSEST), 8);
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "multiple is 0"));
+  // Out of the int range: clamped, never overflowing.
+  EXPECT_EQ(Extensions::RoundToValue(3e10f, 10, RoundType::CLOSEST), 2147483647);
+  EXPECT_EQ(Extensions::RoundToValue(-3e10f, 10, RoundType::DOWN), -2147483647 - 1);
+  EXPECT_THROW(Extensions::RoundToValue(1, 10, static_cast<RoundType>(7)), std::invalid_argument);
+}
+
+TEST(ToCycledIndex, TailRepeatsFromTheOffset) {
+  struct Case {
+    int index, size, offset, expected;
+  };
+  const Case cases[] = {
+      {7, 5, 0, 2}, {3, 5, 2, 3}, {9, 5, 2, 3}, {-1, 5, 0, -1}, {5, 5, 2, 2}, {6, 5, 2, 3},
+      {7, 5, 2, 4}, {8, 5, 2, 2}, {4, 5, 2, 4}, {3, 0, 0, 3},   {7, 5, 5, 7}, {2, 3, 2, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Extensions::ToCycledIndex(c.index, c.size, c.offset), c.expected)
+        << c.index << " " << c.size << " " << c.offset;
+  }
+}
+
+TEST(Remap, FloatIntAndUnsignedForms) {
+  EXPECT_FLOAT_EQ(Extensions::Remap(0.5f, 0, 1, 0.15f, 1), 0.575f);
+  EXPECT_FLOAT_EQ(Extensions::Remap(0.0f, 0, 1, 0.15f, 1), 0.15f);
+  EXPECT_FLOAT_EQ(Extensions::Remap(-1.0f, 0, 1, 0.15f, 1), 0.15f);
+  EXPECT_FLOAT_EQ(Extensions::Remap(2.0f, 0, 1, 10, 20), 20.0f);
+  EXPECT_FLOAT_EQ(Extensions::Remap(5.0f, 3, 3, 10, 20), 10.0f);
+  EXPECT_FLOAT_EQ(Extensions::Remap(0.25f, 1, 0, 0, 100), 75.0f);
+  EXPECT_EQ(Extensions::Remap(1, 0, 3, 0, 10), 3);
+  EXPECT_EQ(Extensions::Remap(2, 0, 3, 0, 10), 6);
+  EXPECT_EQ(Extensions::Remap(uint64_t{1}, 0, 3, 0, 3), 1u);  // exact, not 0.999...
+  EXPECT_EQ(Extensions::Remap(uint64_t{5}, 0, 10, 100, 200), 150u);
+  EXPECT_EQ(Extensions::Remap(uint64_t{20}, 0, 10, 100, 200), 300u);  // not clamped
+  EXPECT_EQ(Extensions::Remap(uint64_t{7}, 0, 10, 100, 0), 30u);
+}
+
+TEST(InRange, EitherBoundMayBeTheLarger) {
+  EXPECT_TRUE(Extensions::InRange(2, 1, 3));
+  EXPECT_TRUE(Extensions::InRange(2, 3, 1));
+  EXPECT_TRUE(Extensions::InRange(3, 3, 1));
+  EXPECT_FALSE(Extensions::InRange(3.5f, 3, 1));
+}
+
+TEST(FormatToBigNumber, ShortenedTexts) {
+  struct Case {
+    uint64_t amount;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1.0k"},
+      {1250, "1.3k"},  // a tie rounds away from zero
+      {1500, "1.5k"},
+      {12345, "12.3k"},
+      {99999, "100.0k"},
+      {100000, "100k"},
+      {999999, "1000k"},
+      {1000000, "1.0m"},
+      {2500000000ull, "2.5b"},
+      {150000000000ull, "150b"},
+      {1000000000000ull, "1.0t"},
+      {500000000000000ull, "500t"},
+      {1000000000000000ull, "1.0q"},
+      {25000000000000000ull, "25.0q"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Extensions::FormatToBigNumber(c.amount), c.text) << c.amount;
+  EXPECT_EQ(Extensions::FormatIntToBigNumber(1500), "1.5k");
+  EXPECT_EQ(Extensions::FormatIntToBigNumber(2147483647), "2.1b");
+  EXPECT_EQ(Extensions::FormatIntToBigNumber(-1500), "-1.5k");
+  EXPECT_EQ(Extensions::FormatIntToBigNumber(-2147483647 - 1), "-2.1b");
+}
+
+TEST(NumberHelpers, FormatToNumberAndSum) {
+  EXPECT_EQ(Extensions::FormatToNumber(1234, 100), 1200u);
+  EXPECT_EQ(Extensions::FormatToNumber(100, 100), 100u);
+  EXPECT_EQ(Extensions::FormatToNumber(99, 100), 99u);
+  EXPECT_EQ(Extensions::FormatToNumber(99, 0), 99u);
+  const uint64_t values[] = {1, 2, UINT64_MAX};
+  EXPECT_EQ(Extensions::Sum(values), 2u);  // unsigned wrap-around
+}
+
+TEST(TextHelpers, ColourTagsAndTexts) {
+  EXPECT_EQ(Extensions::SetColor("x", engine::Color::white), "<color=#FFFFFF>x</color>");
+  EXPECT_EQ(Extensions::SetColor("Service registered A.", engine::Color(0.5f, 0.5f, 0.5f, 1)),
+            "<color=#808080>Service registered A.</color>");
+  EXPECT_EQ(Extensions::SetColor("x", "red"), "<color=red>x</color>");
+  EXPECT_EQ(Extensions::Remove("a-b-c", "-"), "ab-c");
+  EXPECT_EQ(Extensions::Remove("abc", "z"), "abc");
+  EXPECT_EQ(Extensions::UppercaseWords("hello big world"), "Hello Big World");
+  EXPECT_EQ(Extensions::UppercaseWords("a\tb-c d"), "A\tb-c D");
+  EXPECT_EQ(Extensions::RemoveNumbers("a-1b2"), "ab");
+}
+
+TEST(DeclOfNum, NounForms) {
+  struct Case {
+    int number;
+    const char* form;
+  };
+  const Case cases[] = {{1, "one"},   {21, "one"},  {3, "few"},   {22, "few"},  {5, "many"},  {11, "many"},
+                        {12, "many"}, {14, "many"}, {100, "many"}, {111, "many"}, {0, "many"}, {-21, "one"},
+                        {-3, "few"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Extensions::DeclOfNum(c.number, "one", "few", "many", "{0} {1}"),
+              std::to_string(c.number) + " " + c.form);
+  }
+  engine::Debug::SetConsoleEnabled(false);
+  EXPECT_EQ(Extensions::DeclOfNum(2, "a", "b", "c", "{0} {"), "{0} {");
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "DeclOfNum"));
+}
+
+}  // namespace
