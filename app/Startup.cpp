@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "core/ContentTypes.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentLoader.h"
@@ -26,6 +27,7 @@ bool LoadContent() {
   engine::RegisterUITypes();
   engine::RegisterAudioTypes();
   ui_effects::RegisterTypes();
+  Core::RegisterContentTypes();
   int scenes = engine::ContentLoader::RegisterScenes();
   return scenes > 0;
 }

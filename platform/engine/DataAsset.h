@@ -3,6 +3,7 @@
 // run time are cloned with Clone(), which copies every field.
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "platform/engine/Object.h"
 
@@ -38,7 +39,9 @@ class DataAsset : public Object {
   Cloner cloner = nullptr;
 };
 
-/// The typed copy ("Copy<T>"): a new T with the same fields.
+/// The typed copy ("Copy<T>"): a new object of the asset's own type with the same fields, or
+/// nullptr when that type cannot be copied (the caller reports it). An asset of a type derived
+/// from T is never copied as a plain T.
 template <class T>
 std::unique_ptr<T> CloneAsset(const T& asset) {
   auto c = asset.Clone();
@@ -46,7 +49,9 @@ std::unique_ptr<T> CloneAsset(const T& asset) {
     c.release();
     return std::unique_ptr<T>(t);
   }
-  if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(asset);
+  if constexpr (std::is_copy_constructible_v<T>) {
+    if (typeid(asset) == typeid(T)) return std::make_unique<T>(asset);
+  }
   return nullptr;
 }
 

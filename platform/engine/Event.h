@@ -3,6 +3,9 @@
 // A raise calls the handlers subscribed when it began, in subscription order; a handler removed
 // during the raise is not called any more, one added during it is called from the next raise.
 // Each handler runs inside an error boundary.
+//
+// Copying an object that holds events or subscriptions (Instantiate copies components) gives
+// the copy empty ones: handlers and subscriptions belong to the original.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Object.h"
 
 namespace engine {
 
@@ -25,7 +29,8 @@ class Subscription {
   Subscription() = default;
   Subscription(std::weak_ptr<detail::EventStateBase> state, uint64_t id)
       : state(std::move(state)), id(id) {}
-  Subscription(const Subscription&) = delete;
+  /// A copy is empty: the subscription stays with the original.
+  Subscription(const Subscription&) {}
   Subscription& operator=(const Subscription&) = delete;
   Subscription(Subscription&& o) noexcept : state(std::move(o.state)), id(std::exchange(o.id, 0)) {}
   Subscription& operator=(Subscription&& o) noexcept {
@@ -60,6 +65,12 @@ class Subscription {
 /// Owns several subscriptions; resetting or destroying it releases all of them.
 class SubscriptionSet {
  public:
+  SubscriptionSet() = default;
+  /// A copy is empty: the subscriptions stay with the original.
+  SubscriptionSet(const SubscriptionSet&) {}
+  SubscriptionSet& operator=(const SubscriptionSet&) = delete;
+  SubscriptionSet(SubscriptionSet&&) noexcept = default;
+  SubscriptionSet& operator=(SubscriptionSet&&) noexcept = default;
   void Add(Subscription s) { subs.push_back(std::move(s)); }
   SubscriptionSet& operator+=(Subscription s) {
     Add(std::move(s));
@@ -78,8 +89,10 @@ class Event {
   using Handler = std::function<void(Args...)>;
 
   Event() : state(std::make_shared<State>()) {}
-  Event(const Event&) = delete;
+  /// A copy has no subscribers.
+  Event(const Event&) : Event() {}
   Event& operator=(const Event&) = delete;
+  Event(Event&&) = delete;  // an event stays where its subscribers found it
 
   [[nodiscard]] Subscription Subscribe(Handler handler) {
     uint64_t id = ++state->nextId;
@@ -92,6 +105,7 @@ class Event {
   void Invoke(Args... args) {
     // Hold the state alive for the raise even if the event itself goes away in a handler.
     std::shared_ptr<State> s = state;
+    CallbackScope scope;
     const size_t count = s->slots.size();
     ++s->raising;
     for (size_t i = 0; i < count; ++i) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
@@ -40,9 +42,52 @@ std::string Where(const Component* c, const char* what) {
   return where;
 }
 
+/// Calls a lifecycle callback of `b` inside an error boundary.
+void Call(Behaviour* b, const char* what, void (Behaviour::*callback)()) {
+  CallbackScope scope;
+  Guarded(Where(b, what), [&] { (b->*callback)(); });
+}
+
 void Enable(Behaviour* b);
 void Disable(Behaviour* b);
+
+/// Objects torn down while game code was running (DestroyImmediate from a callback): out of their
+/// scene already, their memory kept until the end of the frame.
+std::vector<std::unique_ptr<Object>>& Parked() {
+  static std::vector<std::unique_ptr<Object>> parked;
+  return parked;
+}
+
+/// Frees a torn-down object now, or at the end of the frame when game code is running.
+void Release(std::unique_ptr<Object> gone) {
+  if (gone && detail::callbackDepth > 0) Parked().push_back(std::move(gone));
+}
+
+/// Visits the elements of an owning list in order while the visits may add, remove or move
+/// elements: after each visit the walk finds its place again by the element it visited, and
+/// starts over when that one is gone (every visit made this way may be repeated harmlessly).
+/// `visit` returns false to stop.
+template <class T, class Visit>
+void WalkChanging(std::vector<std::unique_ptr<T>>& list, Visit visit) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    T* item = list[i].get();
+    if (!visit(item)) return;
+    if (i < list.size() && list[i].get() == item) continue;
+    auto it = std::find_if(list.begin(), list.end(), [item](const std::unique_ptr<T>& p) { return p.get() == item; });
+    i = it == list.end() ? static_cast<size_t>(-1) : static_cast<size_t>(it - list.begin());
+  }
+}
 }  // namespace
+
+namespace detail {
+void FreeParked() {
+  while (!Parked().empty()) {
+    std::vector<std::unique_ptr<Object>> batch = std::move(Parked());
+    Parked().clear();
+    batch.clear();  // destructors may park more
+  }
+}
+}  // namespace detail
 
 struct Lifecycle {
   static void Activate(Behaviour* b) {
@@ -50,27 +95,27 @@ struct Lifecycle {
     if (!b->awoken) {
       b->awoken = true;
       World::RegisterBehaviour(b);
-      Guarded(Where(b, "Awake"), [&] { b->Awake(); });
+      Call(b, "Awake", &Behaviour::Awake);
     }
     if (b->enabledSelf && !b->enabledNow && b->gameObject()->activeInHierarchy() && !b->IsDestroyed())
       Enable(b);
   }
   static void Enable(Behaviour* b) {
     b->enabledNow = true;
-    Guarded(Where(b, "OnEnable"), [&] { b->OnEnable(); });
-    if (!b->started) World::RequestStart(b);
+    Call(b, "OnEnable", &Behaviour::OnEnable);
+    if (!b->started && !b->IsDestroyed()) World::RequestStart(b);
   }
   static void Disable(Behaviour* b) {
     if (!b->enabledNow) return;
     b->enabledNow = false;
     Routines::StopAllOf(b);
-    Guarded(Where(b, "OnDisable"), [&] { b->OnDisable(); });
+    Call(b, "OnDisable", &Behaviour::OnDisable);
   }
   static void DestroyCallback(Behaviour* b) {
     if (!b->awoken) return;
     b->awoken = false;  // once only
     Routines::StopAllOf(b);
-    Guarded(Where(b, "OnDestroy"), [&] { b->OnDestroy(); });
+    Call(b, "OnDestroy", &Behaviour::OnDestroy);
     World::UnregisterBehaviour(b);
   }
 };
@@ -140,8 +185,12 @@ void GameObject::SetCloner(Component& c, ComponentCloner cloner) { c.cloner = cl
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
   if (!c) return nullptr;
-  c->owner = this;
   Component* raw = c.get();
+  if (dynamic_cast<Transform*>(raw)) {
+    ReplaceTransform(std::move(c));
+    return raw;
+  }
+  c->owner = this;
   components.push_back(std::move(c));
   if (activeTree && raw->IsBehaviour()) Lifecycle::Activate(static_cast<Behaviour*>(raw));
   else if (IsLive() && raw->IsBehaviour()) {
@@ -152,10 +201,14 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
 
 void GameObject::ReplaceTransform(std::unique_ptr<Component> c) {
   auto* t = static_cast<Transform*>(c.get());
-  t->CopyPoseFrom(*transformPtr);
+  Transform* old = transformPtr;
+  t->CopyPoseFrom(*old);
   t->owner = this;
-  components[0] = std::move(c);  // the old transform's Refs now read null
+  t->TakeIdentityOf(*old);  // Refs to the old transform read the new one
+  std::unique_ptr<Component> gone = std::exchange(components[0], std::move(c));
   transformPtr = t;
+  gone->MarkDestroyed();
+  Release(std::move(gone));
 }
 
 void GameObject::SetSceneRecursive(int handle) {
@@ -168,25 +221,21 @@ void GameObject::RefreshActive(bool) {
                 (parentObject ? parentObject->activeTree : true);
   if (should == activeTree) return;
   activeTree = should;
-  // Callbacks may add components or children: walk by index, re-checking state.
-  for (size_t i = 0; i < components.size(); ++i) {
-    Component* c = components[i].get();
-    if (!c->IsBehaviour()) continue;
-    auto* b = static_cast<Behaviour*>(c);
-    if (activeTree != should) break;  // a callback changed the state again
-    if (should) Lifecycle::Activate(b);
-    else Disable(b);
-  }
-  if (activeTree != should) return;
-  std::vector<GameObject*> kids;
-  kids.reserve(children.size());
-  for (auto& ch : children) kids.push_back(ch.get());
-  for (GameObject* ch : kids) {
-    // A callback may have moved or torn down the child.
-    bool stillChild = std::any_of(children.begin(), children.end(),
-                                  [&](const std::unique_ptr<GameObject>& c) { return c.get() == ch; });
-    if (stillChild) ch->RefreshActive(true);
-  }
+  // Callbacks may change the state again (then the newer change has done the rest), or add,
+  // remove and move components and children.
+  WalkChanging(components, [&](Component* c) {
+    if (activeTree != should) return false;
+    if (c->IsBehaviour()) {
+      if (should) Lifecycle::Activate(static_cast<Behaviour*>(c));
+      else Disable(static_cast<Behaviour*>(c));
+    }
+    return true;
+  });
+  WalkChanging(children, [&](GameObject* ch) {
+    if (activeTree != should) return false;
+    ch->RefreshActive(true);
+    return true;
+  });
 }
 
 void GameObject::AttachChild(std::unique_ptr<GameObject> child, size_t index) {
@@ -301,22 +350,30 @@ struct Teardown {
   }
   static void DisableTree(GameObject* g) {
     g->activeTree = false;
-    for (size_t i = 0; i < g->components.size(); ++i)
-      if (g->components[i]->IsBehaviour()) Lifecycle::Disable(static_cast<Behaviour*>(g->components[i].get()));
-    for (size_t i = 0; i < g->children.size(); ++i) DisableTree(g->children[i].get());
+    WalkChanging(g->components, [](Component* c) {
+      if (c->IsBehaviour()) Lifecycle::Disable(static_cast<Behaviour*>(c));
+      return true;
+    });
+    WalkChanging(g->children, [](GameObject* ch) {
+      DisableTree(ch);
+      return true;
+    });
   }
   static void DestroyTree(GameObject* g) {
-    for (size_t i = 0; i < g->components.size(); ++i)
-      if (g->components[i]->IsBehaviour())
-        Lifecycle::DestroyCallback(static_cast<Behaviour*>(g->components[i].get()));
-    for (size_t i = 0; i < g->children.size(); ++i) DestroyTree(g->children[i].get());
+    WalkChanging(g->components, [](Component* c) {
+      if (c->IsBehaviour()) Lifecycle::DestroyCallback(static_cast<Behaviour*>(c));
+      return true;
+    });
+    WalkChanging(g->children, [](GameObject* ch) {
+      DestroyTree(ch);
+      return true;
+    });
   }
   static void Object(GameObject* g) {
     MarkTree(g);
     DisableTree(g);
     DestroyTree(g);
-    std::unique_ptr<GameObject> owned = g->DetachFromParent();
-    owned.reset();
+    Release(g->DetachFromParent());
   }
   static void OneComponent(Component* c) {
     GameObject* g = c->gameObject();
@@ -331,6 +388,7 @@ struct Teardown {
       if (it->get() == c) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        Release(std::move(owned));
         break;
       }
   }
@@ -394,14 +452,18 @@ void DestroyQueued(Object* o) {
 // ---------------------------------------------------------------- instantiate
 
 namespace {
-thread_local std::vector<detail::RefBase*>* copiedRefs = nullptr;
-
 std::unique_ptr<GameObject> CloneTree(const GameObject& src, std::unordered_map<Object*, Object*>& map);
 }  // namespace
 
 namespace detail {
+struct CopiedRefs {
+  std::unordered_set<RefBase*> refs;
+};
 void RegisterCopiedRef(RefBase* ref) {
-  if (copiedRefs) copiedRefs->push_back(ref);
+  if (copiedRefs) copiedRefs->refs.insert(ref);
+}
+void ForgetCopiedRef(RefBase* ref) {
+  if (copiedRefs) copiedRefs->refs.erase(ref);
 }
 bool CopyingRefs() { return copiedRefs != nullptr; }
 }  // namespace detail
@@ -462,18 +524,19 @@ GameObject* InstantiateImpl(const GameObject* original, Transform* parent, bool 
     Debug::LogError("Instantiate: the object to copy has been destroyed.");
     return nullptr;
   }
-  std::vector<detail::RefBase*> refs;
-  copiedRefs = &refs;
+  // Every Ref set while copying is registered (copies made inside component copies included).
+  detail::CopiedRefs refs;
+  detail::CopiedRefs* outer = std::exchange(detail::copiedRefs, &refs);
   std::unique_ptr<GameObject> copy;
   try {
     copy = CloneTree(*original, map);
   } catch (...) {
-    copiedRefs = nullptr;
+    detail::copiedRefs = outer;
     Debug::LogCurrentException("Instantiate");
     return nullptr;
   }
-  copiedRefs = nullptr;
-  RefRemapAccess::Remap(refs, map);
+  detail::copiedRefs = outer;
+  RefRemapAccess::Remap(refs.refs, map);
 
   // Placement: the original's local pose under the parent, or its world pose at the root.
   Vector3 worldPos = original->transform()->position();

@@ -5,8 +5,8 @@
 // Instantiate.
 //
 // A GameObject always has a Transform as its first component. Adding a component whose type
-// derives from Transform (a RectTransform) replaces the plain one, keeping the local pose and the
-// hierarchy.
+// derives from Transform (a RectTransform) replaces the plain one, keeping the local pose, the
+// hierarchy and the transform's identity (its instance id; Refs to it read the new one).
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +61,7 @@ class GameObject final : public Object {
     return raw;
   }
   /// Adds a component made elsewhere (the content loader); `cloner` copies it for Instantiate.
+  /// A Transform replaces the current one, as with AddComponent.
   Component* AddComponentInstance(std::unique_ptr<Component> c);
   static void SetCloner(Component& c, ComponentCloner cloner);
 
@@ -183,7 +184,9 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 void Destroy(Object* object);
 /// Destroys after `delay` seconds of game time.
 void Destroy(Object* object, float delay);
-/// Destroys now (OnDisable and OnDestroy run before it returns).
+/// Destroys now: OnDisable and OnDestroy run, and the object leaves its parent or scene, before
+/// it returns. Called from game code that the engine is running (a callback, a routine, a
+/// handler), the memory is kept until the end of the frame, so that code may finish.
 void DestroyImmediate(Object* object);
 
 /// Deep copy of `original` (its tree, components and field values), references into the

@@ -1,6 +1,6 @@
 #include "platform/engine/Object.h"
 
-#include <atomic>
+#include <utility>
 
 namespace engine {
 
@@ -18,6 +18,14 @@ Object& Object::operator=(const Object& other) {
   name = other.name;
   return *this;
 }
+void Object::TakeIdentityOf(Object& other) {
+  const bool destroyed = other.IsDestroyed();
+  std::swap(id, other.id);
+  std::swap(tracker, other.tracker);
+  tracker->object = destroyed ? nullptr : this;
+  other.tracker->object = &other;
+}
+
 Object::~Object() {
   tracker->object = nullptr;
   tracker->freed = true;

@@ -28,8 +28,8 @@ float Random::Range(float min, float max) {
     floats.pop_front();
     return v;
   }
-  float t = value();
-  return min + (max - min) * t;
+  // lerp gives both bounds exactly at t = 0 and 1 and never leaves them in between.
+  return std::lerp(min, max, value());
 }
 
 int Random::Range(int min, int max) {

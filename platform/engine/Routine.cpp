@@ -47,6 +47,7 @@ void Routines::Resume(RoutineState* s) {
   s->operation.reset();
   s->running = true;
   ++Reg().resumeDepth;
+  CallbackScope scope;
   h.resume();  // exceptions are caught by the promise
   --Reg().resumeDepth;
   s->running = false;
@@ -69,15 +70,19 @@ bool WaitOver(RoutineState* s, int frame) {
     case WaitKind::RealSeconds:
       return Time::unscaledTimeAsDouble() - s->waitStart + kTimeEpsilon >= s->waitSeconds;
     case WaitKind::Until: {
+      // The predicate is game code: while it runs the routine counts as running, so that a stop
+      // it causes (of this routine or of its host) only marks the routine and keeps the predicate.
       bool done = false;
+      s->running = true;
       try {
+        CallbackScope scope;
         done = !s->until || s->until();
       } catch (...) {
         Debug::LogCurrentException("routine wait condition");
         s->stopRequested = true;
-        return false;
       }
-      return done;
+      s->running = false;
+      return done && !s->stopRequested;
     }
     case WaitKind::Operation:
       return !s->operation || s->operation->isDone;
@@ -193,8 +198,8 @@ void Routines::Update() {
       Routines::Finish(s);
       continue;
     }
-    if (WaitOver(s, frame)) Resume(s);
-    else if (s->stopRequested) Finish(s);
+    if (WaitOver(s, frame) && HostOk(s)) Resume(s);
+    else if (s->stopRequested || !HostOk(s)) Finish(s);
   }
   --r.resumeDepth;
   Compact();

@@ -89,6 +89,7 @@ Scene LoadNow(const std::string& name, LoadSceneMode mode) {
   if (first) SetActive(h);
   bool ok = true;
   try {
+    CallbackScope scope;
     ok = it->second.build(Scene(h));
   } catch (...) {
     Debug::LogCurrentException("loading scene " + name);

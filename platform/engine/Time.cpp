@@ -6,7 +6,7 @@
 namespace engine {
 
 void Time::Advance(double realDeltaSeconds) {
-  if (realDeltaSeconds < 0) realDeltaSeconds = 0;
+  if (!(realDeltaSeconds >= 0)) realDeltaSeconds = 0;  // negative or not a number
   realDelta = realDeltaSeconds;
   realTime += realDeltaSeconds;
   gameDelta = realDeltaSeconds * static_cast<double>(scale);
@@ -46,13 +46,15 @@ int64_t WallClock::UtcNowTicks() {
   return base + SimulatedRealTicks();
 }
 
-int64_t WallClock::LocalNowTicks() {
+int64_t WallClock::LocalOffsetTicks() {
   if (!offsetSet) {
     localOffset = SystemLocalOffsetTicks();
     offsetSet = true;
   }
-  return UtcNowTicks() + localOffset;
+  return localOffset;
 }
+
+int64_t WallClock::LocalNowTicks() { return UtcNowTicks() + LocalOffsetTicks(); }
 
 void WallClock::SetUtcNow(int64_t utcTicks) {
   provider = nullptr;

@@ -23,7 +23,8 @@ class Time {
   static float fixedDeltaTime() { return 0.02f; }
 
   static float timeScale() { return scale; }
-  static void setTimeScale(float value) { scale = value < 0 ? 0 : value; }
+  /// Negative or not-a-number scales stop game time (0).
+  static void setTimeScale(float value) { scale = value >= 0 ? value : 0; }
   static int frameCount() { return frames; }
 
   /// Called by the World at the start of a frame.
@@ -43,15 +44,18 @@ class WallClock {
  public:
   static int64_t UtcNowTicks();
   static int64_t LocalNowTicks();
-  /// Offset of local time from UTC, in ticks.
-  static int64_t LocalOffsetTicks() { return localOffset; }
+  /// Offset of local time from UTC, in ticks (the system's, unless set).
+  static int64_t LocalOffsetTicks();
 
   // Test and host control.
   /// Fixes "now" (UTC ticks); simulated real time keeps advancing it from there.
   static void SetUtcNow(int64_t utcTicks);
   /// Moves the clock by a number of ticks (positive or negative), as a user changing it would.
   static void Shift(int64_t ticks);
-  static void SetLocalOffset(int64_t ticks) { localOffset = ticks; }
+  static void SetLocalOffset(int64_t ticks) {
+    localOffset = ticks;
+    offsetSet = true;
+  }
   /// Replaces the clock with a function (UTC ticks).
   static void SetProvider(std::function<int64_t()> provider);
   /// Back to the system clock at start plus simulated real time.

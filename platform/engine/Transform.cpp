@@ -112,15 +112,26 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       return;
     }
   }
-  Vector3 wp = position();
-  Quaternion wr = rotation();
-  Vector3 ws = lossyScale();
+  // The new local pose is worked out first and set before the object joins its new parent, so
+  // the OnEnable calls made there already see it.
+  Vector3 lp = localPosition;
+  Quaternion lr = localRotation;
+  Vector3 ls = localScale;
+  if (worldPositionStays) {
+    Transform* par = target ? target->transform() : nullptr;
+    lp = par ? par->InverseTransformPoint(position()) : position();
+    lr = par ? Quaternion::Inverse(par->rotation()) * rotation() : rotation();
+    ls = par ? SafeDivide(lossyScale(), par->lossyScale()) : lossyScale();
+  }
   int sceneHandle = self->scene().GetHandle();
   std::unique_ptr<GameObject> owned = self->DetachFromParent();
   if (!owned) {
     Debug::LogError("SetParent: '" + self->name + "' is a template root; instantiate it instead.");
     return;
   }
+  localPosition = lp;
+  localRotation = lr;
+  localScale = ls;
   if (target) {
     target->AttachChild(std::move(owned), target->childCount());
   } else {
@@ -128,12 +139,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneAccess::Roots(h).push_back(std::move(owned));
     SceneAccess::Attach(self, h);
     SceneAccess::Refresh(self);
-  }
-  if (worldPositionStays) {
-    SetPosition(wp);
-    SetRotation(wr);
-    Transform* par = parent();
-    localScale = par ? SafeDivide(ws, par->lossyScale()) : ws;
   }
 }
 

@@ -15,12 +15,13 @@ namespace engine {
 
 namespace detail {
 void DestroyQueued(Object* o);
+void FreeParked();
 }
 
 namespace {
 struct Hook {
-  int id;
-  std::function<void()> fn;
+  int id;  // 0: removed while the hooks were running, erased after
+  std::shared_ptr<std::function<void()>> fn;
 };
 struct Queued {
   Object* object;
@@ -34,17 +35,37 @@ struct WorldState {
   std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
   std::vector<std::function<void()>> resetHandlers;
   int nextHookId = 0;
+  int runningHooks = 0;  // > 0 while a phase's hooks run
+  bool removedHooks = false;
 };
 WorldState& W() {
   static WorldState w;
   return w;
 }
 
+void EraseRemovedHooks() {
+  WorldState& w = W();
+  if (!w.removedHooks || w.runningHooks > 0) return;
+  for (auto& list : w.hooks) std::erase_if(list, [](const Hook& h) { return h.id == 0; });
+  w.removedHooks = false;
+}
+
 void RunHooks(FramePhase phase) {
-  auto& list = W().hooks[static_cast<int>(phase)];
-  for (size_t i = 0; i < list.size(); ++i) {
-    Guarded("frame hook", [&] { list[i].fn(); });
+  WorldState& w = W();
+  auto& list = w.hooks[static_cast<int>(phase)];
+  if (list.empty()) return;
+  // A hook may add or remove hooks: those added run from the next frame on, those removed are
+  // not called any more; the running one is held until it returns.
+  CallbackScope scope;
+  ++w.runningHooks;
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (list[i].id == 0) continue;
+    std::shared_ptr<std::function<void()>> fn = list[i].fn;
+    Guarded("frame hook", [&] { (*fn)(); });
   }
+  --w.runningHooks;
+  EraseRemovedHooks();
 }
 
 void CompactBehaviours() {
@@ -70,6 +91,7 @@ struct WorldAccess {
   static void RunStarts() {
     WorldState& w = W();
     if (w.pendingStart.empty()) return;
+    CallbackScope scope;
     std::vector<Behaviour*> batch;
     batch.swap(w.pendingStart);
     for (Behaviour* b : batch) {
@@ -82,6 +104,7 @@ struct WorldAccess {
   }
   static void RunUpdates(bool late) {
     WorldState& w = W();
+    CallbackScope scope;
     const size_t n = w.behaviours.size();  // behaviours added now start next frame anyway
     for (size_t i = 0; i < n; ++i) {
       Behaviour* b = w.behaviours[i];
@@ -123,6 +146,7 @@ struct WorldAccess {
   }
   static void Pause(bool paused, bool focus) {
     WorldState& w = W();
+    CallbackScope scope;
     std::vector<Behaviour*> copy = w.behaviours;
     for (Behaviour* b : copy) {
       if (!b || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
@@ -144,13 +168,17 @@ void World::QueueDestroy(Object* o) {
 
 void World::FlushDestroyed() {
   WorldState& w = W();
-  // OnDestroy may destroy more: loop until the queue stays empty.
-  while (!w.destroyQueue.empty()) {
-    std::vector<Queued> batch;
-    batch.swap(w.destroyQueue);
-    for (Queued& q : batch)
-      if (!q.tracker->freed) detail::DestroyQueued(q.object);
-  }
+  // OnDestroy may destroy more: loop until the queue stays empty. Then free what was destroyed
+  // at once from inside callbacks, unless game code is still running.
+  do {
+    while (!w.destroyQueue.empty()) {
+      std::vector<Queued> batch;
+      batch.swap(w.destroyQueue);
+      for (Queued& q : batch)
+        if (!q.tracker->freed) detail::DestroyQueued(q.object);
+    }
+    if (detail::callbackDepth == 0) detail::FreeParked();
+  } while (!w.destroyQueue.empty());
 }
 
 void World::Step(double realDelta) {
@@ -179,12 +207,17 @@ void World::Step(double realDelta) {
 
 int World::AddHook(FramePhase phase, std::function<void()> fn) {
   int id = ++W().nextHookId;
-  W().hooks[static_cast<int>(phase)].push_back(Hook{id, std::move(fn)});
+  W().hooks[static_cast<int>(phase)].push_back(Hook{id, std::make_shared<std::function<void()>>(std::move(fn))});
   return id;
 }
 
 void World::RemoveHook(int id) {
-  for (auto& list : W().hooks) std::erase_if(list, [&](const Hook& h) { return h.id == id; });
+  if (id <= 0) return;
+  for (auto& list : W().hooks)
+    for (Hook& h : list)
+      if (h.id == id) h.id = 0;
+  W().removedHooks = true;
+  EraseRemovedHooks();
 }
 
 void World::AddResetHandler(std::function<void()> fn) { W().resetHandlers.push_back(std::move(fn)); }
@@ -195,7 +228,11 @@ void World::Reset(bool clearHooks) {
   FlushDestroyed();
   Routines::Reset();
   DelayedCalls::Reset();
-  for (auto& h : w.resetHandlers) Guarded("reset handler", h);
+  for (auto& h : w.resetHandlers) {
+    CallbackScope scope;
+    Guarded("reset handler", h);
+  }
+  FlushDestroyed();
   w.pendingStart.clear();
   CompactBehaviours();
   WorldAccess::Reindex();
@@ -271,9 +308,10 @@ size_t DelayedCalls::Count() {
 void DelayedCalls::Update() {
   DelayedState& d = D();
   if (d.calls.empty()) return;
+  CallbackScope scope;
   const double game = Time::timeAsDouble(), real = Time::unscaledTimeAsDouble();
   const size_t n = d.calls.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && i < d.calls.size(); ++i) {
     Delayed& c = d.calls[i];
     if (c.dead) continue;
     if (c.owner && !c.owner->object) {

@@ -1,0 +1,295 @@
+#include "platform/bridge/FakeJava.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/bridge/JavaMessages.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+
+namespace engine::bridge {
+
+namespace {
+
+using Key = std::pair<std::string, std::string>;
+
+struct Member {
+  FakeJava::Method fn;
+  std::string signature;  // argument kinds: Z bool, J long, D double, S string; * any
+};
+
+struct Due {
+  int frame;
+  std::function<void()> fn;
+};
+
+struct State {
+  std::map<Key, Member> methods;
+  std::map<Key, JavaValue> fields;
+  std::vector<FakeJava::Call> calls;
+  std::vector<Due> due;
+  std::ofstream events;
+  int64_t nextObjectId = 1;
+  int hook = -1;
+  bool defaultsSet = false;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+char Kind(const JavaValue& v) {
+  switch (v.index()) {
+    case 1: return 'Z';
+    case 2: return 'J';
+    case 3: return 'D';
+    case 4: return 'S';
+    case 5: return 'L';
+    default: return 'V';
+  }
+}
+
+std::string Text(const JavaValue& v) {
+  const std::string* s = std::get_if<std::string>(&v);
+  return s ? *s : std::string();
+}
+
+/// Registers Tick at the input step of the frame on first use (again after a world reset,
+/// which also puts the Java side back to its defaults, so a new test world starts clean).
+void EnsureHook() {
+  State& s = S();
+  if (s.hook >= 0) return;
+  s.hook = World::AddHook(FramePhase::Input, [] { FakeJava::Tick(); });
+  static bool resetHandlerAdded = false;
+  if (!resetHandlerAdded) {
+    resetHandlerAdded = true;
+    World::AddResetHandler([] {
+      World::RemoveHook(S().hook);
+      S().hook = -1;
+      FakeJava::Reset();
+    });
+  }
+}
+
+void Define(const char* className, const char* member, std::string signature,
+            FakeJava::Method fn = nullptr) {
+  if (!fn) fn = [](const std::vector<JavaValue>&) { return JavaValue{}; };
+  S().methods[Key{className, member}] = Member{std::move(fn), std::move(signature)};
+}
+
+void WriteEventLine(const std::vector<JavaValue>& args) {
+  State& s = S();
+  if (!s.events.is_open()) return;
+  nlohmann::ordered_json line;
+  line["event"] = Text(args[0]);
+  const std::string body = Text(args[1]);
+  nlohmann::ordered_json payload = nlohmann::ordered_json::parse(body, nullptr, false);
+  line["payload"] = payload.is_discarded() ? nlohmann::ordered_json(body) : payload;
+  line["fps"] = Text(args[2]);
+  s.events << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  s.events.flush();
+}
+
+void SetDefaults() {
+  State& s = S();
+  s.methods.clear();
+  s.fields.clear();
+  const char* H = FakeJava::HalvoraJava;
+  const char* F = FakeJava::FirebaseWrapper;
+
+  Define(F, "firebaseLevelEnd", "J");
+  Define(F, "crashlyticsCustomKey", "SS");
+  Define(F, "firebaseAdRevenue", "SDSS");
+  Define(F, "firebaseNotifications", "");
+  Define(F, "getFcmTokeForHalvoraAnalytic", "",
+         [](const std::vector<JavaValue>&) { return JavaValue(FakeJava::pushToken); });
+
+  Define(H, "Init", "SS");
+  Define(H, "initializeFB", "");
+  Define(H, "showRatePopup", "");
+  Define(H, "ShowGoogleCMPPopup", "", [](const std::vector<JavaValue>&) {
+    if (FakeJava::consentAnswer) FakeJava::PostMessage("[Halvora]", "GooleCMPCallback", *FakeJava::consentAnswer);
+    return JavaValue{};
+  });
+  Define(H, "getInstallStore", "",
+         [](const std::vector<JavaValue>&) { return JavaValue(FakeJava::installStore); });
+  Define(H, "SendEvent", "SSS", [](const std::vector<JavaValue>& args) {
+    WriteEventLine(args);
+    return JavaValue{};
+  });
+  Define(H, "determineAdvertisingInfo", "", [](const std::vector<JavaValue>&) {
+    FakeJava::SetField(FakeJava::HalvoraJava, "CheckIdfa", true);
+    FakeJava::Schedule(FakeJava::advertisingIdFrames, [] {
+      FakeJava::SetField(FakeJava::HalvoraJava, "IDFA", FakeJava::advertisingId);
+      FakeJava::SetField(FakeJava::HalvoraJava, "CheckIdfa", false);
+    });
+    return JavaValue{};
+  });
+  s.fields[Key{H, "CheckIdfa"}] = false;
+  s.fields[Key{H, "IDFA"}] = std::string();
+
+  Define(FakeJava::HalvoraActivity, "getApplicationStartTimestamp", "", [](const std::vector<JavaValue>&) {
+    if (FakeJava::startTimestamp) return JavaValue(*FakeJava::startTimestamp);
+    const double nowSeconds =
+        static_cast<double>(WallClock::UtcNowTicks() - WallClock::UnixEpochTicks) / WallClock::TicksPerSecond;
+    return JavaValue(static_cast<int64_t>(std::floor(nowSeconds - Time::realtimeSinceStartupAsDouble())));
+  });
+
+  Define(FakeJava::Locale, "getDefault", "", [](const std::vector<JavaValue>&) {
+    return JavaValue(JavaObjectRef{FakeJava::Locale, S().nextObjectId++});
+  });
+  Define(FakeJava::Locale, "getLanguage", "",
+         [](const std::vector<JavaValue>&) {
+           return JavaValue(FakeJava::localeLanguage.value_or(Application::systemLanguageCode()));
+         });
+  s.defaultsSet = true;
+}
+
+State& Ready() {
+  State& s = S();
+  if (!s.defaultsSet) SetDefaults();
+  EnsureHook();
+  return s;
+}
+
+JavaValue Invoke(const std::string& className, std::string_view member, std::vector<JavaValue> args) {
+  State& s = Ready();
+  s.calls.push_back(FakeJava::Call{className, std::string(member), args});
+  auto it = s.methods.find(Key{className, std::string(member)});
+  if (it == s.methods.end()) {
+    throw JavaException("java.lang.NoSuchMethodError: no method \"" + std::string(member) +
+                        "\" in class " + className);
+  }
+  std::string kinds;
+  for (const JavaValue& a : args) kinds += Kind(a);
+  if (it->second.signature != "*" && kinds != it->second.signature) {
+    throw JavaException("java.lang.NoSuchMethodError: no method \"" + std::string(member) +
+                        "\" with arguments (" + kinds + ") in class " + className);
+  }
+  FakeJava::Method fn = it->second.fn;  // the member may be replaced while it runs
+  return fn(args);
+}
+
+}  // namespace
+
+void FakeJava::Reset() {
+  State& s = S();
+  s.calls.clear();
+  s.due.clear();
+  consentAnswer = "Done";
+  advertisingId = "6f1c2a4e-0b3d-4e5f-8a9b-1c2d3e4f5a6b";
+  advertisingIdFrames = 2;
+  installStore = "com.android.vending";
+  pushToken = "fcm-desktop-token";
+  startTimestamp.reset();
+  localeLanguage.reset();
+  SetDefaults();
+}
+
+void FakeJava::SetMethod(const std::string& className, const std::string& member, Method fn) {
+  State& s = Ready();
+  auto [it, added] = s.methods.try_emplace(Key{className, member});
+  if (added) it->second.signature = "*";  // a member of the test's own: any arguments
+  it->second.fn = std::move(fn);
+}
+
+void FakeJava::RemoveMethod(const std::string& className, const std::string& member) {
+  Ready().methods.erase(Key{className, member});
+}
+
+void FakeJava::SetField(const std::string& className, const std::string& field, JavaValue value) {
+  Ready().fields[Key{className, field}] = std::move(value);
+}
+
+void FakeJava::RemoveField(const std::string& className, const std::string& field) {
+  Ready().fields.erase(Key{className, field});
+}
+
+void FakeJava::PostMessage(std::string objectName, std::string method, std::string text, int frames) {
+  Schedule(frames, [objectName = std::move(objectName), method = std::move(method), text = std::move(text)] {
+    JavaMessages::Send(objectName, method, text);
+  });
+}
+
+void FakeJava::Schedule(int frames, std::function<void()> fn) {
+  State& s = Ready();
+  s.due.push_back(Due{Time::frameCount() + std::max(frames, 0), std::move(fn)});
+}
+
+const std::vector<FakeJava::Call>& FakeJava::Calls() { return S().calls; }
+
+std::vector<FakeJava::Call> FakeJava::CallsTo(std::string_view member) {
+  std::vector<Call> out;
+  for (const Call& c : S().calls)
+    if (c.member == member) out.push_back(c);
+  return out;
+}
+
+void FakeJava::ClearCalls() { S().calls.clear(); }
+
+bool FakeJava::SetEventsFile(const std::string& path) {
+  State& s = Ready();
+  if (s.events.is_open()) s.events.close();
+  s.events.clear();
+  s.events.open(path, std::ios::out | std::ios::trunc);
+  if (!s.events.is_open()) {
+    Debug::LogError("Cannot open the events file " + path);
+    return false;
+  }
+  return true;
+}
+
+void FakeJava::Tick() {
+  State& s = S();
+  const int frame = Time::frameCount();
+  std::vector<std::function<void()>> run;
+  for (auto it = s.due.begin(); it != s.due.end();) {
+    if (it->frame <= frame) {
+      run.push_back(std::move(it->fn));
+      it = s.due.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& fn : run) Guarded("Java side", fn);
+}
+
+JavaValue FakeJava::CallStatic(const std::string& className, std::string_view member, std::vector<JavaValue> args) {
+  return Invoke(className, member, std::move(args));
+}
+
+JavaValue FakeJava::GetStatic(const std::string& className, std::string_view field) {
+  State& s = Ready();
+  auto it = s.fields.find(Key{className, std::string(field)});
+  if (it == s.fields.end()) {
+    throw JavaException("java.lang.NoSuchFieldError: no static field \"" + std::string(field) +
+                        "\" in class " + className);
+  }
+  return it->second;
+}
+
+JavaValue FakeJava::CallObject(const JavaObjectRef& object, std::string_view member, std::vector<JavaValue> args) {
+  return Invoke(object.className, member, std::move(args));
+}
+
+namespace detail {
+JavaValue CallStatic(const std::string& className, std::string_view member, std::vector<JavaValue> args) {
+  return FakeJava::CallStatic(className, member, std::move(args));
+}
+JavaValue GetStatic(const std::string& className, std::string_view field) {
+  return FakeJava::GetStatic(className, field);
+}
+JavaValue CallObject(const JavaObjectRef& object, std::string_view member, std::vector<JavaValue> args) {
+  return FakeJava::CallObject(object, member, std::move(args));
+}
+}  // namespace detail
+
+}  // namespace engine::bridge

@@ -1,0 +1,88 @@
+#pragma once
+// The Java side of the bridge on this desktop build: the publisher's Java classes as the game
+// uses them, scriptable, recording every call in order.
+//
+// Default behaviour (after Reset), so the game starts on its own:
+//  - "ShowGoogleCMPPopup" answers "[Halvora]".GooleCMPCallback(consentAnswer) on the next frame;
+//  - "determineAdvertisingInfo" sets the static field "CheckIdfa" true, and advertisingIdFrames
+//    frames later false with "IDFA" = advertisingId;
+//  - "getInstallStore", "getFcmTokeForHalvoraAnalytic" and "getApplicationStartTimestamp"
+//    answer installStore, pushToken and the Unix second at which the process started;
+//  - "java.util.Locale".getDefault().getLanguage() answers localeLanguage, by default the
+//    device's language code;
+//  - "SendEvent" is recorded and, with an events file set, written to it as one JSON line;
+//  - every other known member does nothing. An unknown class or member throws JavaException.
+// Scheduled work and messages run at the input step of the frame they are due in.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bridge/JavaClass.h"
+
+namespace engine::bridge {
+
+class FakeJava {
+ public:
+  struct Call {
+    std::string className;
+    std::string member;
+    std::vector<JavaValue> args;
+  };
+  using Method = std::function<JavaValue(const std::vector<JavaValue>& args)>;
+
+  static constexpr const char* HalvoraJava = "com.Halvora.HalvoraJava";
+  static constexpr const char* FirebaseWrapper = "com.firebase.wrapper.FirebaseJavaWrapper";
+  static constexpr const char* HalvoraActivity = "com.Halvora.HalvoraActivity";
+  static constexpr const char* Locale = "java.util.Locale";
+
+  /// Back to the default behaviour: default answers, no calls recorded, nothing scheduled.
+  /// The events file stays open. A world reset does the same.
+  static void Reset();
+
+  // Scripting.
+  /// Replaces what a static method (or a method of the class's objects) does.
+  static void SetMethod(const std::string& className, const std::string& member, Method fn);
+  /// The member is gone: calling it throws JavaException.
+  static void RemoveMethod(const std::string& className, const std::string& member);
+  static void SetField(const std::string& className, const std::string& field, JavaValue value);
+  /// Reading the field throws JavaException from now on.
+  static void RemoveField(const std::string& className, const std::string& field);
+  /// Sends a message to a named object at the input step `frames` frames from now.
+  static void PostMessage(std::string objectName, std::string method, std::string text, int frames = 1);
+  /// Runs `fn` at the input step `frames` frames from now.
+  static void Schedule(int frames, std::function<void()> fn);
+
+  // Default answers, read when the call is made.
+  static inline std::optional<std::string> consentAnswer = "Done";  // nullopt: never answers
+  static inline std::string advertisingId = "6f1c2a4e-0b3d-4e5f-8a9b-1c2d3e4f5a6b";
+  static inline int advertisingIdFrames = 2;
+  static inline std::string installStore = "com.android.vending";
+  static inline std::string pushToken = "fcm-desktop-token";
+  static inline std::optional<int64_t> startTimestamp;  // nullopt: the process start
+  static inline std::optional<std::string> localeLanguage;  // nullopt: the device's language code
+
+  // What the game called, in order.
+  static const std::vector<Call>& Calls();
+  static std::vector<Call> CallsTo(std::string_view member);
+  static void ClearCalls();
+
+  /// Every "SendEvent" from now on is also written to `path` (created anew) as one line
+  /// {"event":NAME,"payload":BODY,"fps":TEXT}, BODY being the event's JSON body as an object.
+  /// False, with an error logged, when the file cannot be opened.
+  static bool SetEventsFile(const std::string& path);
+
+  /// The frame step: runs the work and messages that are due. Registered as an input hook of
+  /// the frame loop at the first use of the bridge.
+  static void Tick();
+
+  // The Java side of JavaClass and JavaObject.
+  static JavaValue CallStatic(const std::string& className, std::string_view member,
+                              std::vector<JavaValue> args);
+  static JavaValue GetStatic(const std::string& className, std::string_view field);
+  static JavaValue CallObject(const JavaObjectRef& object, std::string_view member,
+                              std::vector<JavaValue> args);
+};
+
+}  // namespace engine::bridge

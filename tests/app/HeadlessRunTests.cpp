@@ -1,0 +1,88 @@
+// Whole headless runs of the game executable on a fresh data folder: what the run leaves behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Prefs.h"
+#include "tests/support/Process.h"
+
+using testsupport::ReadFile;
+using testsupport::RunProcess;
+
+namespace {
+
+std::vector<nlohmann::json> ReadEvents(const std::string& path) {
+  std::vector<nlohmann::json> out;
+  std::istringstream in(ReadFile(path));
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+  return out;
+}
+
+std::vector<std::string> Names(const std::vector<nlohmann::json>& events) {
+  std::vector<std::string> names;
+  for (auto& e : events) names.push_back(e.at("event").get<std::string>());
+  return names;
+}
+
+int IndexOf(const std::vector<std::string>& names, const std::string& n) {
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == n) return static_cast<int>(i);
+  return -1;
+}
+
+struct HeadlessRun : ::testing::Test {
+  std::string dir = testsupport::MakeTempDir("chaincrawl-run");
+  std::string data = dir + "/data";
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  testsupport::ProcessResult Run(int frames, const std::string& events, const std::string& log) {
+    return RunProcess(CHAINCRAWL_EXE, {"--headless", "--frames", std::to_string(frames), "--data-dir", data,
+                                       "--events-file", events, "--log-file", log});
+  }
+  int StartCount() {
+    engine::Prefs::Open(data);
+    int n = engine::Prefs::GetInt("halvora_game_start_count", 0);
+    engine::Prefs::Close();
+    return n;
+  }
+};
+
+TEST_F(HeadlessRun, PublisherStartEventsSettingsAndLaunchCount) {
+  auto r = Run(600, dir + "/E1", dir + "/L1");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<nlohmann::json> events = ReadEvents(dir + "/E1");
+  std::vector<std::string> names = Names(events);
+  int start = IndexOf(names, "app_start"), store = IndexOf(names, "app_store"), fcm = IndexOf(names, "fcm_token");
+  ASSERT_GE(start, 0);
+  EXPECT_LT(start, store);
+  EXPECT_LT(store, fcm);
+  for (auto& e : events) {
+    EXPECT_TRUE(e.at("payload").is_object()) << e.dump();
+    EXPECT_TRUE(e.contains("fps")) << e.dump();
+  }
+  auto settings = nlohmann::json::parse(ReadFile(data + "/HalvoraSettings.json"));
+  EXPECT_FALSE(settings.at("deviceId").get<std::string>().empty());
+  EXPECT_EQ(StartCount(), 1);
+
+  auto again = Run(60, dir + "/E2", dir + "/L2");
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(StartCount(), 2);
+}
+
+TEST_F(HeadlessRun, AdUnitsFetchAndLoadOnTheDefaultNetwork) {
+  auto r = Run(900, dir + "/E", dir + "/L");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> names = Names(ReadEvents(dir + "/E"));
+  int fcm = IndexOf(names, "fcm_token");
+  for (const char* n : {"int_fetch", "int_loaded", "rew_fetch", "rew_loaded", "banner_init"}) {
+    int at = IndexOf(names, n);
+    EXPECT_GT(at, fcm) << n;
+  }
+  EXPECT_LT(IndexOf(names, "int_fetch"), IndexOf(names, "int_loaded"));
+  EXPECT_LT(IndexOf(names, "rew_fetch"), IndexOf(names, "rew_loaded"));
+}
+
+}  // namespace
