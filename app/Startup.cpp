@@ -9,6 +9,7 @@
 #include "platform/engine/ui/UITypes.h"
 #include "platform/ui_effects/UIEffectTypes.h"
 #include "platform/http/HttpClient.h"
+#include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
 
 namespace app {
@@ -36,7 +37,7 @@ void BeforeFirstScene() { HalvoraSpace::HalvoraConfig::init(); }
 
 std::string BootSceneName() { return "Boot"; }
 
-void AfterFirstScene() {}
+void AfterFirstScene() { HalvoraSpace::HalvoraAppOpenAds::Initialize(); }
 
 void AfterFrame() {}
 
