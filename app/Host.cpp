@@ -42,6 +42,7 @@ int RunHost(const std::vector<std::string>& args) {
   }
 
   if (!o.logFile.empty() && !engine::Debug::OpenLogFile(o.logFile)) return 1;
+  engine::Debug::SetCaptureEnabled(false);  // a long run keeps no lines in memory
   if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
   if (o.seed) engine::Random::InitState(*o.seed);
   if (!o.headless)

@@ -1,6 +1,9 @@
 #include "app/Startup.h"
 
 #include "core/ContentTypes.h"
+#include "core/boot/BootContentTypes.h"
+#include "gameplay/levels/LevelContentTypes.h"
+#include "platform/placements/InGameAds.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentLoader.h"
@@ -29,6 +32,9 @@ bool LoadContent() {
   engine::RegisterAudioTypes();
   ui_effects::RegisterTypes();
   Core::RegisterContentTypes();
+  Core::RegisterBootContentTypes();
+  RegisterLevelContentTypes();
+  placements::RegisterPlacementTypes();
   int scenes = engine::ContentLoader::RegisterScenes();
   return scenes > 0;
 }

@@ -5,6 +5,7 @@
 #include "core/saves/PersistentData.h"
 #include "core/services/Service.h"
 #include "platform/engine/World.h"
+#include "platform/mediation/Mediation.h"
 #include "publisher_sdk/Halvora.h"
 #include "publisher_sdk/HalvoraManager.h"
 
@@ -25,12 +26,17 @@ namespace {
 
 void AdsProvider::OnServiceCreated() {
   Instance = this;
-  // The pending request is cleared by the end step, which the SDK runs once for every shown
-  // interstitial: when it closes and when it fails to display.
+  // A request stays pending while its interstitial is on screen (so a second one is refused
+  // until it closes); a display failure, or the end step, clears it.
+  interstitialDisplayFailed = engine::mediation::Mediation::Interstitial.OnAdDisplayFailed.Subscribe(
+      [](const std::string&, const engine::mediation::ErrorInfo&, const engine::mediation::AdInfo&) {
+        isInterstitialRequested = false;
+      });
   HandleRemoteData();
 }
 
 void AdsProvider::OnServiceDestroyed() {
+  interstitialDisplayFailed.Reset();
   if (Instance == this) Instance = nullptr;
 }
 

@@ -111,6 +111,7 @@ class AdsProvider : public engine::DataAsset, public IService, public IRemoteDat
 
  private:
   static inline bool isInterstitialRequested = false;
+  engine::Subscription interstitialDisplayFailed;
 };
 
 /// The step between accepting an interstitial request and showing it. It shows nothing and runs

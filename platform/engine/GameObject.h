@@ -68,7 +68,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && Findable(*c)) return t;
     return nullptr;
   }
   template <class T>
@@ -80,7 +80,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && Findable(*c)) out.push_back(t);
     return out;
   }
   /// Depth first, this object first; inactive objects only with includeInactive.
@@ -113,6 +113,10 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& AllComponents() const { return components; }
+
+  /// A component removed on its own is no longer found; while the whole object is being
+  /// destroyed its components still find each other (OnDisable and OnDestroy may use siblings).
+  bool Findable(const Component& c) const { return !c.IsDestroyed() || IsDestroyed(); }
 
   // Hierarchy (the Transform exposes the same with Unity-style names).
   GameObject* parent() const { return parentObject; }

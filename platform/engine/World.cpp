@@ -54,12 +54,11 @@ void RunHooks(FramePhase phase) {
   WorldState& w = W();
   auto& list = w.hooks[static_cast<int>(phase)];
   if (list.empty()) return;
-  // A hook may add or remove hooks: those added run from the next frame on, those removed are
-  // not called any more; the running one is held until it returns.
+  // A hook may add or remove hooks: those added run in this pass too, those removed are not
+  // called any more; the running one is held until it returns.
   CallbackScope scope;
   ++w.runningHooks;
-  const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].id == 0) continue;
     std::shared_ptr<std::function<void()>> fn = list[i].fn;
     Guarded("frame hook", [&] { (*fn)(); });

@@ -32,9 +32,8 @@ class World {
   static void Step(double realDelta);
 
   /// A function the frame calls at `phase` (platform libraries plug in here). Returns an id.
-  /// Hooks may add and remove hooks, themselves included: one added runs from the next time its
-  /// phase comes, one removed is not called again. Hooks call game code: they run inside a
-  /// CallbackScope.
+  /// Hooks may add and remove hooks, themselves included: one added to the running phase runs
+  /// in the same pass, one removed is not called again. Hooks run inside a CallbackScope.
   static int AddHook(FramePhase phase, std::function<void()> fn);
   static void RemoveHook(int id);
 

@@ -86,3 +86,40 @@ TEST_F(HeadlessRun, AdUnitsFetchAndLoadOnTheDefaultNetwork) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> RegisteredServices(const std::string& log) {
+  std::vector<std::string> out;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    size_t at = line.find("Service registered ");
+    if (at == std::string::npos) continue;
+    std::string rest = line.substr(at + 19);
+    out.push_back(rest.substr(0, rest.find(' ')));
+  }
+  return out;
+}
+
+TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
+  for (int launch = 1; launch <= 2; ++launch) {
+    std::string events = dir + "/E" + std::to_string(launch), log = dir + "/L" + std::to_string(launch);
+    auto r = Run(900, events, log);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(RegisteredServices(ReadFile(log)),
+              (std::vector<std::string>{"SceneLoader", "InternetConnection", "PersistentData", "AdsProvider",
+                                        "AudioService", "GameLevelsManager"}));
+    std::vector<nlohmann::json> list = ReadEvents(events);
+    std::vector<std::string> names = Names(list);
+    int fcm = IndexOf(names, "fcm_token"), level = IndexOf(names, "level_start"), stage = IndexOf(names, "stage_start");
+    ASSERT_GE(level, 0) << "launch " << launch;
+    EXPECT_GT(level, fcm);
+    EXPECT_GT(stage, level);
+    for (int i : {level, stage}) {
+      EXPECT_EQ(list[static_cast<size_t>(i)]["payload"]["level"], 1) << "launch " << launch;
+      EXPECT_EQ(list[static_cast<size_t>(i)]["payload"]["stage"], 0) << "launch " << launch;
+    }
+  }
+}
+
+}  // namespace

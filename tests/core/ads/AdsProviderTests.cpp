@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Prefs.h"
+#include "platform/mediation/Mediation.h"
 #include "publisher_sdk/Halvora.h"
 #include "publisher_sdk/HalvoraManager.h"
 #include "tests/core/ads/FakeAds.h"
@@ -170,6 +171,19 @@ TEST_F(AdsProviderTest, SdkRefusalRunsTheEndStepWithoutAStart) {
   AdsProvider::ShowInterstitial("int_level_completed", Continuation("continue"));
   EXPECT_EQ(trace, (std::vector<std::string>{"continue", "OnInterstitialEnd"}));
   EXPECT_FALSE(AdsProvider::IsInterstitialRequested());
+}
+
+TEST_F(AdsProviderTest, TheRequestStaysPendingWhileTheAdIsUpAndADisplayFailureClearsIt) {
+  Boot();
+  AdsProvider::ShowInterstitial("int_level_completed", Continuation("first"));
+  engine::mediation::Mediation::Interstitial.OnAdDisplayed("unit", engine::mediation::AdInfo{});
+  EXPECT_TRUE(AdsProvider::IsInterstitialRequested());
+  EXPECT_FALSE(AdsProvider::IsInterstitialAvailable("int_level_completed"));
+  engine::mediation::Mediation::Interstitial.OnAdDisplayFailed("unit", engine::mediation::ErrorInfo{},
+                                                               engine::mediation::AdInfo{});
+  EXPECT_FALSE(AdsProvider::IsInterstitialRequested());
+  fake->CloseInterstitial();
+  EXPECT_EQ(trace, (std::vector<std::string>{"OnInterstitialStart", "first", "OnInterstitialEnd"}));
 }
 
 TEST_F(AdsProviderTest, WithoutTheTimerSwitchNoRequestIsMarkedPending) {

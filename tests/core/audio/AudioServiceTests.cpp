@@ -25,6 +25,32 @@ TEST(AudioVolumes, LinearVolumesBecomeDecibels) {
     EXPECT_NEAR(Core::Audio::ToDecibels(c.volume), c.decibels, 1e-3) << c.volume;
 }
 
+TEST(AudioDataTest, PitchByTypeAndRandomPicksAmongTheSetSounds) {
+  auto d = engine::DataAsset::Create<Audio::AudioData>("Shot");
+  d->pitch = 1.3f;
+  d->minPitch = 0.9f;
+  d->maxPitch = 1.1f;
+  d->pitchType = Audio::PitchType::None;
+  EXPECT_FLOAT_EQ(d->GetPitch(), 1);
+  d->pitchType = Audio::PitchType::Default;
+  EXPECT_FLOAT_EQ(d->GetPitch(), 1.3f);
+  d->pitchType = Audio::PitchType::Random;
+  for (int i = 0; i < 50; ++i) {
+    const float p = d->GetPitch();
+    EXPECT_GE(p, 0.9f);
+    EXPECT_LE(p, 1.1f);
+  }
+
+  Audio::InteractionAudioData set;
+  EXPECT_EQ(set.GetRandom(), nullptr);
+  auto other = engine::DataAsset::Create<Audio::AudioData>("Other");
+  set.Sounds = {nullptr, d.get(), nullptr, other.get()};
+  EXPECT_EQ(set.Count(), 2);
+  engine::Random::ScriptInts({1, 0});
+  EXPECT_EQ(set.GetRandom(), other.get());
+  EXPECT_EQ(set.GetRandom(), d.get());
+}
+
 struct AudioServiceTest : AudioFixture {};
 
 TEST_F(AudioServiceTest, StartupWritesTheStoredSettingsAndFollowsTheirChanges) {

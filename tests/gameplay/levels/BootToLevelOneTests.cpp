@@ -29,6 +29,8 @@
 #include "platform/engine/ui/UITypes.h"
 #include "platform/http/HttpClient.h"
 #include "platform/placements/InGameAds.h"
+#include "platform/ui_effects/UIEffectTypes.h"
+#include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
 #include "publisher_sdk/HalvoraManager.h"
 
@@ -60,6 +62,7 @@ BootRun Launch(const std::string& dataDir, int frames,
   engine::TypeRegistry::Clear();
   engine::RegisterUITypes();
   engine::RegisterAudioTypes();
+  ui_effects::RegisterTypes();
   Core::RegisterContentTypes();
   Core::RegisterBootContentTypes();
   RegisterLevelContentTypes();
@@ -77,6 +80,7 @@ BootRun Launch(const std::string& dataDir, int frames,
   });
   HalvoraSpace::HalvoraConfig::init();
   engine::SceneManager::LoadScene("Boot");
+  HalvoraSpace::HalvoraAppOpenAds::Initialize();
   world.RunFrames(frames);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level1_Stage1");
   if (afterBoot) afterBoot(world, run);

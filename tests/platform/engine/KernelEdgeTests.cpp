@@ -839,6 +839,14 @@ TEST_F(KernelEdgeTest, AddingATransformSubclassKeepsReferencesAndHierarchy) {
   EXPECT_FALSE(holder->t);
   world.Step();
   EXPECT_FALSE(holder->t);
+
+  // A transform made elsewhere (the content loader's way) replaces the plain one the same way.
+  GameObject* other = GameObject::Create("other");
+  Ref<Transform> before(other->transform());
+  Component* added = other->AddComponentInstance(std::make_unique<RectLike>());
+  EXPECT_EQ(other->transform(), added);
+  EXPECT_EQ(before.Get(), added);
+  EXPECT_EQ(other->AllComponents().size(), 1u);
 }
 
 // ---------------------------------------------------------------- frame order
@@ -976,7 +984,7 @@ TEST_F(KernelEdgeTest, FrameHooksMayRemoveThemselvesAndAddOthers) {
     log.push_back("third " + big.substr(0, 1));
   });
   world.RunFrames(2);
-  EXPECT_EQ(log, (std::vector<std::string>{"first x", "second", "third x", "second", "third x", "added"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"first x", "second", "third x", "added", "second", "third x", "added"}));
   World::Reset(true);
 }
 

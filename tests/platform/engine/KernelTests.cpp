@@ -419,3 +419,29 @@ TEST_F(KernelTest, DelayedCallsInGameAndRealTimeAndOwnerCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+class SiblingUser : public engine::Behaviour {
+ public:
+  static inline int foundOnDestroy = 0;
+  void OnDestroy() override {
+    if (GetComponent<Tracer>()) ++foundOnDestroy;
+  }
+};
+
+TEST_F(KernelTest, SiblingsStayFindableWhileTheirObjectIsDestroyed) {
+  GameObject* go = GameObject::Create("pair");
+  go->AddComponent<SiblingUser>();
+  auto* tracer = go->AddComponent<Tracer>();
+  GameObject* other = GameObject::Create("single");
+  auto* lone = other->AddComponent<Tracer>();
+  Destroy(lone);  // a component destroyed on its own is not found any more
+  EXPECT_EQ(other->GetComponent<Tracer>(), nullptr);
+  Destroy(go);
+  EXPECT_EQ(go->GetComponent<Tracer>(), tracer);
+  world.Step();
+  EXPECT_EQ(SiblingUser::foundOnDestroy, 1);
+}
+
+}  // namespace
