@@ -119,9 +119,9 @@ class Builder {
   explicit Builder(std::string file) : file(std::move(file)), prefix(Prefix(this->file)), reader(prefix) {}
 
   /// Builds an object entry as a template root.
-  std::unique_ptr<GameObject> BuildRoot(const JsonValue& spec, const std::string& path, std::string_view defaultName) {
+  std::unique_ptr<GameObject> BuildRoot(const JsonValue& node, const std::string& path, std::string_view defaultName) {
     std::unique_ptr<GameObject> root;
-    Build(spec, nullptr, &root, path, defaultName);
+    Build(node, nullptr, &root, path, defaultName);
     return root;
   }
 
@@ -131,7 +131,7 @@ class Builder {
     reader.context = &context;
     for (Pending& p : pending) {
       reader.PushMember(p.path);
-      p.type->overlay(*p.component, *p.spec, reader);
+      p.type->overlay(*p.component, *p.node, reader);
       reader.Pop();
     }
     reader.context = nullptr;
@@ -150,16 +150,16 @@ class Builder {
   struct Pending {
     Component* component;
     const TypeRegistry::ComponentType* type;
-    const JsonValue* spec;
+    const JsonValue* node;
     std::string path;
   };
 
-  void ApplyHeader(const JsonValue& spec, GameObject& go, const std::string& path) {
+  void ApplyHeader(const JsonValue& node, GameObject& go, const std::string& path) {
     ObjectHeader header{go.name, go.activeSelf(), go.tag, go.layer};
     reader.PushMember(path);
-    reader.OverlayRecord(spec, header);
-    auto t = spec.find("transform");
-    if (t != spec.end()) {
+    reader.OverlayRecord(node, header);
+    auto t = node.find("transform");
+    if (t != node.end()) {
       reader.PushMember("transform");
       if (t->is_object()) {
         TransformFields fields{go.transform()};
@@ -187,18 +187,18 @@ class Builder {
     return rootOut->get();
   }
 
-  GameObject* Build(const JsonValue& spec, GameObject* parent, std::unique_ptr<GameObject>* rootOut,
+  GameObject* Build(const JsonValue& node, GameObject* parent, std::unique_ptr<GameObject>* rootOut,
                     const std::string& path, std::string_view defaultName) {
-    if (!spec.is_object()) {
-      Error(path, fmt::format("is {} where an object was expected; it was left out", JsonTypeName(spec)));
+    if (!node.is_object()) {
+      Error(path, fmt::format("is {} where an object was expected; it was left out", JsonTypeName(node)));
       return nullptr;
     }
-    if (auto p = spec.find("$prefab"); p != spec.end()) return BuildCopy(spec, *p, parent, rootOut, path);
+    if (auto p = node.find("$prefab"); p != node.end()) return BuildCopy(node, *p, parent, rootOut, path);
 
     GameObject* go = Create(parent, rootOut, std::string(defaultName));
-    ApplyHeader(spec, *go, path);
+    ApplyHeader(node, *go, path);
 
-    if (auto list = spec.find("components"); list != spec.end()) {
+    if (auto list = node.find("components"); list != node.end()) {
       if (!list->is_array()) {
         Error(Join(path, "components"), fmt::format("is {} where an array was expected", JsonTypeName(*list)));
       } else {
@@ -207,7 +207,7 @@ class Builder {
         }
       }
     }
-    if (auto list = spec.find("children"); list != spec.end()) {
+    if (auto list = node.find("children"); list != node.end()) {
       if (!list->is_array()) {
         Error(Join(path, "children"), fmt::format("is {} where an array was expected", JsonTypeName(*list)));
       } else {
@@ -219,10 +219,10 @@ class Builder {
     return go;
   }
 
-  void AddComponent(const JsonValue& spec, GameObject& go, std::string path) {
-    std::string_view typeName = TypeOf(spec);
+  void AddComponent(const JsonValue& node, GameObject& go, std::string path) {
+    std::string_view typeName = TypeOf(node);
     if (typeName.empty()) {
-      Error(path, spec.is_object() ? "has no \"$type\" naming the component; it was left out"
+      Error(path, node.is_object() ? "has no \"$type\" naming the component; it was left out"
                                    : "is not an object with a \"$type\"; it was left out");
       return;
     }
@@ -232,7 +232,7 @@ class Builder {
       return;
     }
     Component* c = type->add(go);
-    if (auto e = spec.find("enabled"); e != spec.end()) {
+    if (auto e = node.find("enabled"); e != node.end()) {
       bool enabled = true;
       reader.PushMember(path);
       reader.PushMember("enabled");
@@ -242,11 +242,11 @@ class Builder {
       auto* b = dynamic_cast<Behaviour*>(c);
       if (ok && b != nullptr) b->SetEnabled(enabled);
     }
-    pending.push_back(Pending{c, type, &spec, std::move(path)});
+    pending.push_back(Pending{c, type, &node, std::move(path)});
   }
 
   /// A copy of a prefab file, built from its JSON so that its own references stay inside it.
-  GameObject* BuildCopy(const JsonValue& spec, const JsonValue& prefabPath, GameObject* parent,
+  GameObject* BuildCopy(const JsonValue& node, const JsonValue& prefabPath, GameObject* parent,
                         std::unique_ptr<GameObject>* rootOut, const std::string& path) {
     std::optional<std::string> normalized;
     if (!prefabPath.is_string()) {
@@ -283,7 +283,7 @@ class Builder {
     s.copying.pop_back();
     if (copy == nullptr) return nullptr;
     if (rootOut != nullptr) *rootOut = std::move(root);
-    ApplyHeader(spec, *copy, path);
+    ApplyHeader(node, *copy, path);
     return copy;
   }
 
