@@ -105,6 +105,11 @@ class Worker {
     return inFlight;
   }
 
+  void WaitForFinished() {
+    std::unique_lock lock(mutex);
+    finishedCv.wait(lock, [this] { return finished.size() >= inFlight; });
+  }
+
   void SetWaitForResults(bool wait) {
     std::lock_guard lock(mutex);
     waitForResults = wait;
@@ -231,6 +236,7 @@ void HttpClient::Get(HttpRequest request, Callback onDone) {
 }
 
 void HttpClient::Pump() { TheWorker().Pump(); }
+void HttpClient::WaitForFinished() { TheWorker().WaitForFinished(); }
 
 size_t HttpClient::InFlight() { return TheWorker().InFlight(); }
 

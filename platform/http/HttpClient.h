@@ -41,6 +41,10 @@ class HttpClient {
   /// runs inside an error boundary.
   static void Pump();
 
+  /// Blocks until every request in flight has finished (each is bounded by its time-out),
+  /// without running any callback.
+  static void WaitForFinished();
+
   /// Requests started whose callback has not run yet.
   static size_t InFlight();
 

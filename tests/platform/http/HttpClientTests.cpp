@@ -158,14 +158,10 @@ TEST(HttpClientTests, CallbacksRunOnlyInsidePumpOnTheCallingThread) {
   });
   EXPECT_EQ(HttpClient::InFlight(), 1u);
   // Without Pump the callback never runs, even once the answer has arrived.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  HttpClient::WaitForFinished();
   EXPECT_EQ(calls, 0);
-  // Pump as the frame loop does, until the answer arrives.
-  while (calls == 0 && std::chrono::steady_clock::now() < until) {
-    HttpClient::Pump();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  EXPECT_EQ(HttpClient::InFlight(), 1u);
+  HttpClient::Pump();  // as the frame loop does
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(seenOn, mainThread);
   EXPECT_EQ(HttpClient::InFlight(), 0u);
