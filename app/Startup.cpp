@@ -12,6 +12,7 @@
 #include "platform/engine/ui/UITypes.h"
 #include "platform/ui_effects/UIEffectTypes.h"
 #include "platform/http/HttpClient.h"
+#include "publisher_sdk/ContentTypes.h"
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
 
@@ -35,6 +36,7 @@ bool LoadContent() {
   Core::RegisterBootContentTypes();
   RegisterLevelContentTypes();
   placements::RegisterPlacementTypes();
+  HalvoraSpace::RegisterContentTypes();
   int scenes = engine::ContentLoader::RegisterScenes();
   return scenes > 0;
 }

@@ -5,7 +5,9 @@
 #include "core/boot/SceneEntryPoint.h"
 #include "core/services/CoroutineRunner.h"
 #include "core/services/ServiceLocator.h"
+#include "platform/debug_panel/DebugPanel.h"
 #include "platform/engine/Debug.h"
+#include "publisher_sdk/Halvora.h"
 #include "publisher_sdk/HalvoraManager.h"
 
 namespace Core::Infrastructure::GameStates {
@@ -20,6 +22,7 @@ void GameLoadingState::Enter() { CoroutineRunner::StartRoutine(Boot(stateMachine
 engine::Routine GameLoadingState::Boot([[maybe_unused]] std::shared_ptr<GameStateMachine> machine) {
   co_await engine::WaitForSeconds(0.1f);
   while (!HalvoraSpace::HalvoraManager::initialized) co_await engine::NextFrame();
+  if (HalvoraSpace::Halvora::debug()) debug_panel::DebugPanel::SetOpenTriggerEnabled(true);
   StartFromEntryPoint();
   RegisterAllServices([this] { ChangeState(); });
 }

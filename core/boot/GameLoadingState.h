@@ -1,7 +1,8 @@
 #pragma once
-// The cold start: waits for the publisher SDK's start-up, registers the boot services, awakens
-// the boot scene's queue, registers the main services, starts the queue and hands over to the
-// game loop, all in the frame in which the SDK is first seen initialized.
+// The cold start: waits for the publisher SDK's start-up, shows the debug panel's open trigger on
+// a debug configuration, registers the boot services, awakens the boot scene's queue, registers
+// the main services, starts the queue and hands over to the game loop, all in the frame in which
+// the SDK is first seen initialized.
 #include <functional>
 #include <memory>
 

@@ -33,7 +33,8 @@ void SavableTimer::Resume() {
 }
 
 bool SavableTimer::Start(int timeInSeconds, bool ignoreTimeScale) {
-  if (IsWork()) return false;
+  // Refused by the countdown (a run in progress, or an owner that is gone): the record is kept.
+  if (IsWork() || (owner.WasSet() && !owner)) return Timer::Start(timeInSeconds, ignoreTimeScale);
   int seconds = timeInSeconds;
   if (HasOpenRun()) {
     seconds = static_cast<int>(std::clamp<int64_t>(RemainingSeconds(), 0, std::numeric_limits<int>::max()));

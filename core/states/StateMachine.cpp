@@ -55,10 +55,8 @@ engine::Routine State::ExitRoutine(std::function<void()> callback) {
   if (!AllBehaviorsCanExit()) {
     co_await engine::WaitUntil([&machine, this] { return !machine || AllBehaviorsCanExit(); });
   }
-  for (size_t i = 0; i < behaviors.size(); ++i) {
-    if (!machine) co_return;
-    behaviors[i]->OnExit();
-  }
+  // The machine (which owns this state) is checked before this state is touched again.
+  for (size_t i = 0; machine && i < behaviors.size(); ++i) behaviors[i]->OnExit();
   if (machine && callback) callback();
 }
 

@@ -78,6 +78,8 @@ class Behaviour : public Component {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
+  /// After SetParent moved this object or one of its ancestors, when active and enabled then.
+  virtual void OnTransformParentChanged() {}
 
   /// Ends every routine started with this behaviour as host.
   void StopAllCoroutines();

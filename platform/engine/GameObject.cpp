@@ -238,13 +238,40 @@ void GameObject::RefreshActive(bool) {
   });
 }
 
-void GameObject::AttachChild(std::unique_ptr<GameObject> child, size_t index) {
+void GameObject::LinkChild(std::unique_ptr<GameObject> child, size_t index) {
   GameObject* raw = child.get();
   raw->parentObject = this;
   index = std::min(index, children.size());
   children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   raw->SetSceneRecursive(sceneHandle);
+}
+
+void GameObject::AttachChild(std::unique_ptr<GameObject> child, size_t index) {
+  GameObject* raw = child.get();
+  LinkChild(std::move(child), index);
+  raw->NotifyTransformsParentChanged();
   raw->RefreshActive(true);
+}
+
+void GameObject::NotifyTransformsParentChanged() {
+  // Engine code only (a rect transform re-placing itself): nothing here changes the hierarchy.
+  transformPtr->OnTransformParentChanged();
+  for (auto& ch : children) ch->NotifyTransformsParentChanged();
+}
+
+void GameObject::NotifyBehavioursParentChanged() {
+  if (!activeTree) return;
+  // A snapshot, since the callbacks may move, disable or destroy anything.
+  std::vector<Ref<Behaviour>> listeners;
+  VisitTree(false, [&](const GameObject& g) {
+    for (auto& c : g.components)
+      if (c->IsBehaviour() && static_cast<Behaviour*>(c.get())->isActiveAndEnabled())
+        listeners.emplace_back(static_cast<Behaviour*>(c.get()));
+    return true;
+  });
+  for (Ref<Behaviour>& ref : listeners)
+    if (Behaviour* b = ref.Get(); b && b->isActiveAndEnabled())
+      Call(b, "OnTransformParentChanged", &Behaviour::OnTransformParentChanged);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
@@ -474,7 +501,7 @@ struct CloneAccess {
     child->parentObject = p;
     p->children.push_back(std::move(child));
   }
-  static std::unique_ptr<GameObject> Detach(GameObject* g) { return g->DetachFromParent(); }
+  static void NotifyTransforms(GameObject* g) { g->NotifyTransformsParentChanged(); }
   static std::unique_ptr<GameObject> Clone(const GameObject& src, std::unordered_map<Object*, Object*>& map) {
     std::unique_ptr<GameObject> dst(new GameObject(src.name));
     dst->tag = src.tag;
@@ -539,24 +566,22 @@ GameObject* InstantiateImpl(const GameObject* original, Transform* parent, bool 
   RefRemapAccess::Remap(refs.refs, map);
 
   // Placement: the original's local pose under the parent, or its world pose at the root.
+  // Attached without activation first; the transforms hear of their new parent, then the world
+  // pose is set when it is kept, then the copy is made live.
   Vector3 worldPos = original->transform()->position();
   Quaternion worldRot = original->transform()->rotation();
   GameObject* raw = copy.get();
-  if (parent && parent->gameObject()) {
-    GameObject* p = parent->gameObject();
-    // Attach without activation first, set the pose, then make it live.
-    CloneAccess::PlaceUnder(p, std::move(copy));
-    if (worldPositionStays) {
-      raw->transform()->SetPosition(worldPos);
-      raw->transform()->SetRotation(worldRot);
-    }
-    SceneAccess::Attach(raw, p->scene().GetHandle());
-    SceneAccess::Refresh(raw);
-  } else {
-    raw->transform()->localPosition = worldPos;
-    raw->transform()->localRotation = worldRot;
-    SceneManager::AddRoot(Scene(SceneAccess::ActiveOrDefault()), std::move(copy));
+  GameObject* p = parent ? parent->gameObject() : nullptr;
+  int sceneHandle = p ? p->scene().GetHandle() : SceneAccess::ActiveOrDefault();
+  if (p) CloneAccess::PlaceUnder(p, std::move(copy));
+  else SceneAccess::Roots(sceneHandle).push_back(std::move(copy));
+  SceneAccess::Attach(raw, sceneHandle);
+  CloneAccess::NotifyTransforms(raw);
+  if (!p || worldPositionStays) {
+    raw->transform()->SetPosition(worldPos);
+    raw->transform()->SetRotation(worldRot);
   }
+  SceneAccess::Refresh(raw);
   return raw;
 }
 }  // namespace
@@ -591,16 +616,11 @@ void DontDestroyOnLoad(Object* object) {
     if (auto* c = dynamic_cast<Component*>(object)) g = c->gameObject();
   if (!g || g->IsDestroyed()) return;
   while (g->parent()) g = g->parent();
-  int target = SceneManager::PersistentScene().GetHandle();
-  if (g->scene().GetHandle() == target) return;
   if (!g->IsLive()) {
     Debug::LogWarning("DontDestroyOnLoad only works for objects in a scene.");
     return;
   }
-  std::unique_ptr<GameObject> owned = CloneAccess::Detach(g);
-  if (!owned) return;
-  SceneAccess::Roots(target).push_back(std::move(owned));
-  SceneAccess::Attach(g, target);
+  SceneManager::MoveGameObjectToScene(g, SceneManager::PersistentScene());
 }
 
 }  // namespace engine

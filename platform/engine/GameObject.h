@@ -145,7 +145,15 @@ class GameObject final : public Object {
   friend struct CloneAccess;
   explicit GameObject(std::string name);
   void ReplaceTransform(std::unique_ptr<Component> t);
+  /// Puts `child` under this object and into its scene without any callbacks.
+  void LinkChild(std::unique_ptr<GameObject> child, size_t index);
+  /// LinkChild, then the child's transforms hear of it and the child is activated there.
   void AttachChild(std::unique_ptr<GameObject> child, size_t index);
+  /// After this object's parent changed: its transform and every transform below it hear it,
+  /// top down.
+  void NotifyTransformsParentChanged();
+  /// The active, enabled behaviours of this tree hear that its parent changed (each once).
+  void NotifyBehavioursParentChanged();
   std::unique_ptr<GameObject> DetachFromParent();
   void RefreshActive(bool liveNow);
   void SetSceneRecursive(int sceneHandle);

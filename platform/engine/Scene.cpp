@@ -226,6 +226,31 @@ GameObject* SceneManager::AddRoot(Scene scene, std::unique_ptr<GameObject> root)
   return raw;
 }
 
+void SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
+  if (!Alive(go)) {
+    Debug::LogError("MoveGameObjectToScene: the object is missing or destroyed.");
+    return;
+  }
+  if (go->parent()) {
+    Debug::LogError("MoveGameObjectToScene: '" + go->Path() + "' is not a root object; only root objects can move.");
+    return;
+  }
+  if (!go->IsLive()) {
+    Debug::LogError("MoveGameObjectToScene: '" + go->name + "' is a template, not in a scene; instantiate it instead.");
+    return;
+  }
+  SceneData* d = SceneAccess::Get(scene.GetHandle());
+  if (!d) {
+    Debug::LogError("MoveGameObjectToScene: the scene for '" + go->name + "' is not loaded.");
+    return;
+  }
+  if (go->scene() == scene) return;
+  std::unique_ptr<GameObject> owned = go->DetachFromParent();
+  if (!owned) return;
+  d->roots.push_back(std::move(owned));
+  SceneAccess::Attach(go, d->handle);  // live before and after: no activation change
+}
+
 void SceneManager::ProgressOperations() {
   State& s = S();
   if (s.pending.empty()) return;

@@ -81,6 +81,11 @@ class SceneManager {
   /// loaded scene; it becomes live.
   static GameObject* AddRoot(Scene scene, std::unique_ptr<GameObject> root);
 
+  /// Moves a root object with its children to the end of the roots of another scene that holds
+  /// live objects (a loaded one or the persistent one). Logs an error and changes nothing for a
+  /// missing or destroyed object, a child object, a template, or a scene that is not there.
+  static void MoveGameObjectToScene(GameObject* go, Scene scene);
+
   static inline Event<Scene, LoadSceneMode> sceneLoaded;
   static inline Event<Scene> sceneUnloaded;
   static inline Event<Scene, Scene> activeSceneChanged;

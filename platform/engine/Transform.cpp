@@ -112,8 +112,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       return;
     }
   }
-  // The new local pose is worked out first and set before the object joins its new parent, so
-  // the OnEnable calls made there already see it.
+  // A kept world pose is worked out in the old place. The object joins its new parent without
+  // callbacks; its transforms hear of the move (a rect transform re-places itself by its
+  // anchors), then the kept world pose is set, and only then is it activated there, so the
+  // OnEnable calls made there already see the final placement.
   Vector3 lp = localPosition;
   Quaternion lr = localRotation;
   Vector3 ls = localScale;
@@ -129,17 +131,21 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Debug::LogError("SetParent: '" + self->name + "' is a template root; instantiate it instead.");
     return;
   }
-  localPosition = lp;
-  localRotation = lr;
-  localScale = ls;
   if (target) {
-    target->AttachChild(std::move(owned), target->childCount());
+    target->LinkChild(std::move(owned), target->childCount());
   } else {
     int h = sceneHandle ? sceneHandle : SceneAccess::ActiveOrDefault();
     SceneAccess::Roots(h).push_back(std::move(owned));
     SceneAccess::Attach(self, h);
-    SceneAccess::Refresh(self);
   }
+  self->NotifyTransformsParentChanged();
+  if (worldPositionStays) {
+    localPosition = lp;
+    localRotation = lr;
+    localScale = ls;
+  }
+  SceneAccess::Refresh(self);
+  self->NotifyBehavioursParentChanged();
 }
 
 Transform* Transform::root() const {

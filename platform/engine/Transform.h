@@ -85,6 +85,12 @@ class Transform : public Component {
   int hierarchyDepth() const;
   void DetachChildren();
 
+  /// Called by the engine right after the parent of this transform or of one of its ancestors
+  /// changed (SetParent, creation or Instantiate under a parent), before any enable callbacks
+  /// that the move causes; a parent change that keeps the world pose writes the local pose
+  /// after this call.
+  virtual void OnTransformParentChanged() {}
+
   /// Copies local pose fields from another transform of any kind.
   virtual void CopyPoseFrom(const Transform& other) {
     localPosition = other.localPosition;

@@ -46,22 +46,13 @@ void Sweep() {
   for (auto& [id, list] : s.free) std::erase_if(list, [](const Ref<GameObject>& r) { return !r; });
 }
 
-/// Moves a parked copy to the root of the active scene (a plain SetParent(nullptr) would keep it
-/// in the pool's persistent scene).
+/// Moves a parked copy to the root of the active scene (SetParent(nullptr) alone leaves it at the
+/// root of the pool's persistent scene).
 void ToActiveSceneRoot(GameObject* g) {
-  GameObject* anchor = nullptr;
-  engine::Scene active = engine::SceneManager::GetActiveScene();
-  if (active.IsValid())
-    for (GameObject* r : active.GetRootGameObjects())
-      if (engine::Alive(r)) {
-        anchor = r;
-        break;
-      }
-  bool temporary = anchor == nullptr;
-  if (temporary) anchor = GameObject::Create("[Pool anchor]");
-  g->transform()->SetParent(anchor->transform(), false);
   g->transform()->SetParent(nullptr, false);
-  if (temporary) engine::DestroyImmediate(anchor);
+  engine::Scene active = engine::SceneManager::GetActiveScene();
+  if (!active.IsValid()) active = engine::SceneManager::CreateScene("Untitled");  // none loaded
+  engine::SceneManager::MoveGameObjectToScene(g, active);
 }
 
 void MarkParentLayout(GameObject* g) {
@@ -116,6 +107,8 @@ void ObjectPool::Place(GameObject* g, const GameObject* prefab, Transform* paren
     ToActiveSceneRoot(g);
   }
   g->transform()->CopyPoseFrom(*prefab->transform());
+  // The template's anchors take effect in the new parent at once (and below, when the size changed).
+  if (auto* r = dynamic_cast<engine::RectTransform*>(g->transform())) r->SyncTree();
   MarkParentLayout(g);
 }
 

@@ -2,6 +2,8 @@
 // switches, one callback per show request, the event sequence and contexts, the banner.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "platform/attribution/Attribution.h"
 #include "platform/engine/Prefs.h"
 #include "publisher_sdk/HalvoraAdContexts.h"
@@ -131,6 +133,24 @@ TEST_F(AdsTests, ARewardedCloseThatPassesTheStartRuleSwitchesToTheBetweenRule) {
   RunToGameTime(t0 + 100.5);
   EXPECT_FALSE(IntReady());  // the between rule now: 45 s after the rewarded close
   RunToGameTime(t0 + 110.5);
+  EXPECT_TRUE(IntReady());
+}
+
+TEST_F(AdsTests, ARewardedCloseThatFallsShortOfTheStartRuleKeepsTheStartRule) {
+  config["ad_config"] = {{"after_start", 200}, {"between_interstitial", 35}, {"after_rewarded", 45}};
+  FakeNetwork::SetDefaultScript(Quick());
+  StartAds();
+  world->dt = 0.05;
+  const double t0 = HalvoraAds::gameStartTime;
+  RunToGameTime(t0 + 60);
+  HalvoraAds::ShowRewarded("rew_revive", nullptr);
+  world->RunSeconds(5.2);
+  // Closed at about 65: game time + 45 is not past the 200 s after-start delay.
+  EXPECT_FALSE(HalvoraAds::_skipStartInterstitialAds);
+  EXPECT_EQ(engine::Prefs::GetInt("firstInstallation"), 0);
+  RunToGameTime(t0 + 199.5);
+  EXPECT_FALSE(IntReady());
+  RunToGameTime(t0 + 200.1);
   EXPECT_TRUE(IntReady());
 }
 
@@ -349,6 +369,32 @@ TEST_F(AdsTests, OneInterstitialAndOneRewardedReportEveryStepWithItsContext) {
   EXPECT_EQ(bridge[0].args, (std::vector<JavaValue>{std::string("interstitial"), 0.0002, std::string("DesktopAds"),
                                                     std::string("int-unit")}));
   EXPECT_EQ(Text(bridge[1].args[0]), "rewarded");
+}
+
+TEST_F(AdsTests, ClicksAreReportedWithTheImpressionContext) {
+  UnitScript clicked = Quick();
+  clicked.click = true;
+  FakeNetwork::SetDefaultScript(clicked);
+  StartAds();
+  ASSERT_TRUE(world->RunUntil([] { return IntReady() && RewReady(); }, 100));
+  ASSERT_TRUE(HalvoraAds::ShowInterstitial("int_a", nullptr));
+  world->RunSeconds(6);
+  HalvoraAds::ShowRewarded("rew_b", nullptr);
+  world->RunSeconds(6);
+  for (const auto& [name, placement, unit] : {std::tuple{"int_clicked", "int_a", "int-unit"},
+                                              std::tuple{"rew_clicked", "rew_b", "rew-unit"}}) {
+    ASSERT_EQ(Count(name), 1) << name;
+    const SentEvent e = Named(name).at(0);
+    EXPECT_EQ(e.body["placement"], "") << name;
+    EXPECT_EQ(e.body["ad_network"], "DesktopAds") << name;
+    EXPECT_EQ(e.body["batch_mode"], false) << name;
+    EXPECT_EQ(e.body["context"], std::string(R"({"placement": " )") + placement +
+                                     R"(", "network": "DesktopAds", "ad_unit_identifier": " )" + unit +
+                                     R"(" , "network_placement":"desktop-placement", )"
+                                     R"("creative_identifier":"desktop-creative", "placement": ")" +
+                                     placement + R"(", "revenue_cpm": "20"})")
+        << name;
+  }
 }
 
 TEST_F(AdsTests, PlacementSwitchesAreExactAndTheFirstEntryCounts) {

@@ -143,7 +143,7 @@ TEST_F(AppOpenAdsTests, FailedLoadsAreRetriedAfterDoublingDelaysUpToAMinute) {
   world->dt = 0.1;
   world->RunSeconds(200);
   const std::vector<double> loads = FakeNetwork::LoadTimes(AdFormat::AppOpen, "ao-unit");
-  const std::vector<double> expected = {2, 4, 8, 16, 32, 64};
+  const std::vector<double> expected = {2, 4, 8, 16, 32, 64, 64};  // the exponent stops at 6
   ASSERT_GE(loads.size(), expected.size() + 1);
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(loads[i + 1] - loads[i], expected[i], 0.25) << i;
   EXPECT_EQ(Count("appopen_not_loaded"), static_cast<int>(loads.size()));

@@ -326,3 +326,22 @@ TEST_F(StartupTests, ANewTestWorldStartsTheSdkAfresh) {
   EXPECT_EQ(engine::Prefs::GetInt("halvora_game_start_count"), 2);
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"app_start", "app_store", "fcm_token"}));
 }
+
+TEST_F(StartupTests, TheTimestampRoundsToTheNearestSecondWithHalvesToEven) {
+  constexpr int64_t second = engine::WallClock::TicksPerSecond;
+  struct Case {
+    int64_t ticksAfterEpoch;
+    int64_t expected;
+  } cases[] = {
+      {1000 * second, 1000},
+      {1000 * second + second / 2, 1000},  // a half goes to the even second
+      {1001 * second + second / 2, 1002},
+      {1000 * second + second / 2 - 1, 1000},
+      {1000 * second + second / 2 + 1, 1001},
+      {1000 * second + second * 9 / 10, 1001},
+  };
+  for (const Case& c : cases) {
+    engine::WallClock::SetUtcNow(engine::WallClock::UnixEpochTicks + c.ticksAfterEpoch);
+    EXPECT_EQ(HalvoraManager::CurrentTimestampInSeconds(), c.expected) << c.ticksAfterEpoch;
+  }
+}

@@ -40,6 +40,16 @@ void RectTransform::CopyPoseFrom(const Transform& other) {
   }
 }
 
+void RectTransform::OnTransformParentChanged() {
+  // The engine calls this before it writes a kept world pose, so a move by other code that was
+  // not taken over yet was made where the element was last synced.
+  if (state == SyncState::Synced && !SameXY(localPosition, syncedLocal)) {
+    anchoredValue = Vector2(localPosition.x, localPosition.y) - syncedRef;
+    state = SyncState::Anchored;
+  }
+  Sync();
+}
+
 Rect RectTransform::parentRect() const {
   if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
   return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));

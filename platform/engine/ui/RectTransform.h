@@ -16,8 +16,10 @@
 // update it at once (and the children's, when the rectangle changes size), a localPosition
 // written by other code (a tween, SetPosition, SetParent keeping the world pose) is taken over as
 // the new anchored position, and a parent change that keeps local values keeps the anchored
-// position (the element keeps its place relative to its new anchors). UI components and the
-// per-frame UI pass call SyncChain/SyncTree so positions read through Transform stay right.
+// position (the element keeps its place relative to its new anchors); after every parent change
+// (SetParent, Instantiate) the element and everything below it are re-placed at once. UI
+// components and the per-frame UI pass call SyncChain/SyncTree so positions read through
+// Transform stay right after other changes (a resized screen).
 #include <array>
 #include <string_view>
 #include <type_traits>
@@ -80,6 +82,8 @@ class RectTransform : public Transform {
   void ForceUpdateRectTransforms();
 
   void CopyPoseFrom(const Transform& other) override;
+  /// Re-places the element by its anchors in the new parent's rectangle.
+  void OnTransformParentChanged() override;
 
   /// Content gives a UI element's placement here ("$type": "RectTransform"); an anchored
   /// position read from content is the truth from then on.

@@ -16,6 +16,7 @@
 #include "core/services/LoadingScreen.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/ServiceLocator.h"
+#include "platform/debug_panel/DebugPanel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "publisher_sdk/Halvora.h"
 #include "publisher_sdk/HalvoraManager.h"
+#include "publisher_sdk/HalvoraRemoteConfig.h"
 #include "tests/core/ads/FakeAds.h"
 
 namespace BootTest {
@@ -204,6 +206,20 @@ TEST_F(BootSequenceTest, ASdkReadyBeforeTheFirstWaitEndsBootsWhenTheWaitEnds) {
   // 0.1 s at 60 frames per second: the wait ends in frame 6 (6 x 1/60 >= 0.1).
   EXPECT_EQ(bootFrame, 6);
   EXPECT_EQ(trace.back(), "frame 6: LoadCurrentLevel");
+  // Not a debug configuration: the debug panel's trigger keeps its default.
+  EXPECT_FALSE(debug_panel::DebugPanel::IsOpenTriggerEnabled());
+}
+
+TEST_F(BootSequenceTest, ADebugConfigurationShowsTheDebugPanelTriggerWhenTheSdkIsReady) {
+  HalvoraSpace::HalvoraRemoteConfig::debug = true;
+  LoadBootScene();
+  world.RunFrames(10);
+  EXPECT_FALSE(debug_panel::DebugPanel::IsOpenTriggerEnabled());  // the SDK is not ready yet
+  EXPECT_TRUE(trace.empty());
+  HalvoraSpace::HalvoraManager::initialized = true;
+  world.Step();
+  EXPECT_TRUE(debug_panel::DebugPanel::IsOpenTriggerEnabled());
+  EXPECT_EQ(trace.back(), "frame 11: LoadCurrentLevel");
 }
 
 TEST_F(BootSequenceTest, StartBannerOnAFreshInstallAfterItsDelayInGameTime) {

@@ -170,6 +170,18 @@ TEST_F(TimerTest, SavableTimerSurvivesARestartWithAMovedClock) {
   EXPECT_TRUE(Record("lootbox_timer").ends_with("\"isCompleted\":true}"));
 }
 
+TEST_F(TimerTest, ASavableTimerWhoseOwnerIsGoneKeepsItsRecord) {
+  engine::GameObject* host = engine::GameObject::Create("host");
+  auto* owner = host->AddComponent<engine::Behaviour>();
+  SavableTimer timer(owner, "cooldown");
+  engine::Destroy(host);
+  world.Step();
+  EXPECT_FALSE(timer.Start(60, true));
+  EXPECT_FALSE(engine::Prefs::HasKey("cooldown"));
+  EXPECT_FALSE(timer.HasProgress());
+  EXPECT_TRUE(Debug::Contains(LogType::Error, "owner no longer exists"));
+}
+
 TEST_F(TimerTest, AClockSetBackCannotLengthenARun) {
   SavableTimer timer(nullptr, "cooldown");
   timer.Start(60, true);

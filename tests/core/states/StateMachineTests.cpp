@@ -232,6 +232,38 @@ TEST_F(StateMachineTest, ADestroyedOwnerDuringAChangeGetsNoMoreCalls) {
   EXPECT_EQ(Debug::Count(LogType::Error), 0u);
 }
 
+/// Destroys an object late in a frame, after the routines of that frame have run.
+class LateDestroyer : public engine::Behaviour {
+ public:
+  engine::GameObject* target = nullptr;
+  void LateUpdate() override {
+    if (target) engine::Destroy(target);
+    target = nullptr;
+  }
+};
+
+TEST_F(StateMachineTest, AnOwnerDestroyedLateInAFrameDuringAChangeGetsNoMoreCalls) {
+  auto* S = Asset<StateData>("S");
+  auto* T = Asset<StateData>("T");
+  auto* b = Asset<TracedBehavior>("b");
+  auto* bt = Asset<TracedBehavior>("bt");
+  S->behaviors = {b};
+  S->transitions.emplace_back(T, std::vector<StateCondition*>{});
+  T->behaviors = {bt};
+  b->canExit->value = false;
+  TestMachine* m = MakeMachine(S, {S, T});
+  m->Initialize();
+  world.Step();
+  ASSERT_TRUE(m->IsTransitionProceed());
+  auto* destroyer = engine::GameObject::Create("Destroyer")->AddComponent<LateDestroyer>();
+  destroyer->target = m->gameObject();
+  world.Step();  // destroyed after this frame's exit check; its memory goes at the frame's end
+  b->canExit->value = true;
+  EXPECT_TRUE(Frame().empty());
+  world.RunFrames(3);
+  EXPECT_TRUE(trace.empty());
+}
+
 TEST_F(StateMachineTest, ChangesDuringAChangeAreRefused) {
   auto* S = Asset<StateData>("S");
   auto* T = Asset<StateData>("T");

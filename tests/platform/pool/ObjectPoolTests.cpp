@@ -1,5 +1,5 @@
-// The object pool: reuse, placement and activation, double despawn, copies destroyed with their
-// parent, warm-up.
+// The object pool: reuse, placement and activation, the scene of copies spawned at the root,
+// double despawn, copies destroyed with their parent, warm-up, UI copies.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,6 +80,27 @@ TEST_F(PoolTest, SpawnReusesDespawnedCopiesAndPlacesThemBeforeEnabling) {
   ObjectPool::Despawn(c);
   Probe* p = ObjectPool::Spawn(prefabProbe, owner->transform());
   EXPECT_EQ(p->gameObject(), c);
+}
+
+TEST_F(PoolTest, CopiesSpawnedAtTheRootJoinTheActiveSceneAndNothingElseDoes) {
+  GameObject* a = ObjectPool::Spawn(prefab.get());
+  ObjectPool::Despawn(a);
+  Scene active = SceneManager::GetActiveScene();
+  std::vector<GameObject*> roots = active.GetRootGameObjects();
+  ASSERT_EQ(ObjectPool::Spawn(prefab.get()), a);
+  roots.push_back(a);
+  EXPECT_EQ(active.GetRootGameObjects(), roots);  // the copy, added last, and no helper object
+  EXPECT_EQ(a->scene(), active);
+
+  // With no scene loaded at all, a new one takes the copy: never the pool's persistent scene.
+  ObjectPool::Despawn(a);
+  SceneManager::UnloadSceneAsync(active);
+  world.RunFrames(2);
+  ASSERT_EQ(SceneManager::sceneCount(), 0);
+  ASSERT_EQ(ObjectPool::Spawn(prefab.get()), a);
+  EXPECT_TRUE(a->scene().isLoaded());
+  EXPECT_EQ(a->scene(), SceneManager::GetActiveScene());
+  EXPECT_TRUE(a->activeInHierarchy());
 }
 
 TEST_F(PoolTest, DespawnTwiceOrForeignObjectsIsALoggedNoOp) {
@@ -167,6 +188,33 @@ TEST_F(PoolTest, SpawningUnderALayoutGroupPlacesTheCopyThere) {
   world.Step();
   EXPECT_FLOAT_EQ(top(again1), 1110);
   EXPECT_FLOAT_EQ(top(again2), 1010);
+}
+
+TEST_F(PoolTest, AUiCopyReadsItsPlaceInEachNewParentAtOnce) {
+  Screen::SetResolution(1080, 1920);
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  Canvas::UpdateCanvases();
+  auto panel = [&](const char* name, Vector2 size) {
+    auto* r = GameObject::Create(name, canvas->transform())->AddComponent<RectTransform>();
+    r->SetSizeDelta(size);
+    return r;
+  };
+  RectTransform* big = panel("Big", {400, 200});
+  RectTransform* small = panel("Small", {200, 100});
+  auto badge = GameObject::CreateTemplate("Badge");
+  auto* tr = badge->AddComponent<RectTransform>();
+  tr->SetAnchors({1, 1}, {1, 1});
+  tr->SetPivot({1, 1});
+  tr->SetSizeDelta({20, 20});
+  tr->SetAnchoredPosition({-5, -5});  // 5 px inside the parent's top-right corner
+
+  GameObject* copy = ObjectPool::Spawn(badge.get(), big);
+  EXPECT_EQ(copy->transform()->localPosition, Vector3(195, 95, 0));
+  ObjectPool::Despawn(copy);
+  ASSERT_EQ(ObjectPool::Spawn(badge.get(), small), copy);
+  EXPECT_EQ(copy->transform()->localPosition, Vector3(95, 45, 0));
+  EXPECT_FLOAT_EQ(copy->transform()->position().x, 540 + 95);
 }
 
 }  // namespace
