@@ -27,18 +27,24 @@ void JsonWriter::Bool(bool value) {
   text += value ? "true" : "false";
 }
 
-void JsonWriter::Int(std::int64_t value) {
-  Separate();
-  char buffer[24];
+namespace {
+// Numbers in their shortest exact text (floats: the shortest that reads back the same value).
+template <class T>
+void AppendNumber(std::string& text, T value) {
+  char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   text.append(buffer, result.ptr);
+}
+}  // namespace
+
+void JsonWriter::Int(std::int64_t value) {
+  Separate();
+  AppendNumber(text, value);
 }
 
 void JsonWriter::UInt(std::uint64_t value) {
   Separate();
-  char buffer[24];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  text.append(buffer, result.ptr);
+  AppendNumber(text, value);
 }
 
 void JsonWriter::Float(float value) {
@@ -47,9 +53,7 @@ void JsonWriter::Float(float value) {
     return;
   }
   Separate();
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  text.append(buffer, result.ptr);
+  AppendNumber(text, value);
 }
 
 void JsonWriter::Double(double value) {
@@ -58,9 +62,7 @@ void JsonWriter::Double(double value) {
     return;
   }
   Separate();
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  text.append(buffer, result.ptr);
+  AppendNumber(text, value);
 }
 
 namespace {
