@@ -30,7 +30,7 @@ std::string Usage() {
          "  --realtime           pace frames at the target rate instead of as fast as possible\n"
          "  --data-dir DIR       folder for saved data (default: the user's data folder)\n"
          "  --frames N           stop after N frames\n"
-         "  --seconds S          stop after S seconds of game-clock real time\n"
+         "  --seconds S          stop after S seconds of simulated real time\n"
          "  --levels N           stop after N levels have been played\n"
          "  --seed N             seed of the shared random generator\n"
          "  --dt S               frame delta in seconds (default 1/60)\n"
