@@ -69,14 +69,12 @@ int RunHost(const std::vector<std::string>& args) {
     if (o.seconds && engine::Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds) break;
     engine::World::Step(o.dt);
     ++frames;
-    AfterFrame();
     if (o.realtime) {
       next += frameTime;
       std::this_thread::sleep_until(next);
     }
   }
   const int code = engine::World::QuitCode();
-  Shutdown();
   engine::World::Reset();
   engine::Debug::CloseLogFile();
   return code;

@@ -47,8 +47,4 @@ std::string BootSceneName() { return "Boot"; }
 
 void AfterFirstScene() { HalvoraSpace::HalvoraAppOpenAds::Initialize(); }
 
-void AfterFrame() {}
-
-void Shutdown() {}
-
 }  // namespace app

@@ -18,9 +18,5 @@ void BeforeFirstScene();
 std::string BootSceneName();
 /// The hooks that run once the first scene has loaded.
 void AfterFirstScene();
-/// Called every frame after the step (autoplay and run limits that depend on the game).
-void AfterFrame();
-/// Flushes and closes what the run opened.
-void Shutdown();
 
 }  // namespace app

@@ -178,7 +178,7 @@ bool GameObject::IsLive() const { return sceneHandle != 0; }
 void GameObject::SetActive(bool value) {
   if (activeOwn == value) return;
   activeOwn = value;
-  RefreshActive(true);
+  RefreshActive();
 }
 
 void GameObject::SetCloner(Component& c, ComponentCloner cloner) { c.cloner = cloner; }
@@ -216,7 +216,7 @@ void GameObject::SetSceneRecursive(int handle) {
   for (auto& ch : children) ch->SetSceneRecursive(handle);
 }
 
-void GameObject::RefreshActive(bool) {
+void GameObject::RefreshActive() {
   bool should = activeOwn && sceneHandle != 0 && !IsDestroyed() &&
                 (parentObject ? parentObject->activeTree : true);
   if (should == activeTree) return;
@@ -233,7 +233,7 @@ void GameObject::RefreshActive(bool) {
   });
   WalkChanging(children, [&](GameObject* ch) {
     if (activeTree != should) return false;
-    ch->RefreshActive(true);
+    ch->RefreshActive();
     return true;
   });
 }
@@ -250,7 +250,7 @@ void GameObject::AttachChild(std::unique_ptr<GameObject> child, size_t index) {
   GameObject* raw = child.get();
   LinkChild(std::move(child), index);
   raw->NotifyTransformsParentChanged();
-  raw->RefreshActive(true);
+  raw->RefreshActive();
 }
 
 void GameObject::NotifyTransformsParentChanged() {

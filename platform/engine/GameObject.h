@@ -155,7 +155,7 @@ class GameObject final : public Object {
   /// The active, enabled behaviours of this tree hear that its parent changed (each once).
   void NotifyBehavioursParentChanged();
   std::unique_ptr<GameObject> DetachFromParent();
-  void RefreshActive(bool liveNow);
+  void RefreshActive();
   void SetSceneRecursive(int sceneHandle);
 
   std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform

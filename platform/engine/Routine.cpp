@@ -242,7 +242,6 @@ void Routines::Reset() {
   r.byId.clear();
 }
 
-int Routines::CurrentFrame() { return Time::frameCount(); }
 
 void Routines::Suspend(RoutineState* s, std::coroutine_handle<> current, WaitKind kind) {
   s->current = current;

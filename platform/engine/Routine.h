@@ -125,7 +125,6 @@ class Routines {
   static void Reset();
   // Used by the awaiters.
   static void Suspend(RoutineState* state, std::coroutine_handle<> current, WaitKind kind);
-  static int CurrentFrame();
 
  private:
   static void Finish(RoutineState* s);

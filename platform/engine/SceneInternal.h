@@ -26,7 +26,7 @@ struct SceneAccess {
   /// Every scene that holds live objects: the loaded ones in order, then the persistent one.
   static std::vector<int> LiveScenes();
   static void Attach(GameObject* go, int handle) { go->SetSceneRecursive(handle); }
-  static void Refresh(GameObject* go) { go->RefreshActive(true); }
+  static void Refresh(GameObject* go) { go->RefreshActive(); }
   /// Destroys the whole tree now (OnDisable, OnDestroy) and removes it from its parent or scene.
   static void TearDown(GameObject* go);
 };
