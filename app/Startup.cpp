@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "combat/CombatContentTypes.h"
 #include "core/ContentTypes.h"
 #include "core/boot/BootContentTypes.h"
 #include "gameplay/levels/LevelContentTypes.h"
@@ -34,6 +35,7 @@ bool LoadContent() {
   ui_effects::RegisterTypes();
   Core::RegisterContentTypes();
   Core::RegisterBootContentTypes();
+  RegisterCombatContentTypes();
   RegisterLevelContentTypes();
   placements::RegisterPlacementTypes();
   HalvoraSpace::RegisterContentTypes();
