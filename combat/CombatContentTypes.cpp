@@ -5,18 +5,54 @@
 #include "combat/interactions/Damageable.h"
 #include "combat/interactions/Health.h"
 #include "combat/interactions/HitPoints.h"
+#include "combat/interactions/RadialVision.h"
+#include "combat/interactions/TriggerArea.h"
+#include "combat/interactions/Vision.h"
 #include "combat/stats/AllStatsInfo.h"
 #include "combat/stats/StatsConfig.h"
+#include "combat/weapons/Projectile.h"
+#include "combat/weapons/ProjectileAutoDespawnAttribute.h"
+#include "combat/weapons/ProjectileBounceAttribute.h"
+#include "combat/weapons/ProjectileBounceForceAttribute.h"
+#include "combat/weapons/ProjectileCollisionsAttribute.h"
+#include "combat/weapons/ProjectileDamageAttribute.h"
+#include "combat/weapons/ProjectileDirectionForceAttribute.h"
+#include "combat/weapons/ProjectileFireEffectAttribute.h"
+#include "combat/weapons/ProjectileFrostEffectAttribute.h"
+#include "combat/weapons/ProjectileLineForceAttribute.h"
+#include "combat/weapons/ProjectilePiercingAttribute.h"
+#include "combat/weapons/ProjectilePoisonEffectAttribute.h"
+#include "combat/weapons/ProjectileVfxAttribute.h"
+#include "combat/weapons/ProjectilesSpawnHelper.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterCombatContentTypes() {
   using engine::TypeRegistry;
+  namespace P = Core::Weapons::Projectiles;
+  namespace D = Core::Characters::Interactions::Detectable;
   TypeRegistry::RegisterAsset<Core::Stats::StatsConfig>();
   TypeRegistry::RegisterAsset<AllStatsInfo>();
   TypeRegistry::RegisterAsset<Core::Characters::Combat::Damage::AllDamageEffectsData>();
+  TypeRegistry::RegisterAsset<P::ProjectileAutoDespawnAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileBounceAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileBounceForceAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileCollisionsAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileDamageAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileDirectionForceAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileFireEffectAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileFrostEffectAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileLineForceAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectilePiercingAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectilePoisonEffectAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileVfxAttribute>();
 
   TypeRegistry::RegisterComponent<Core::Characters::Interactions::Damageable::Health>();
   TypeRegistry::RegisterComponent<Core::Characters::Interactions::Damageable::DamageHandler>();
   TypeRegistry::RegisterComponent<Core::Interactions::Damageable::Damageable>();
   TypeRegistry::RegisterComponent<Core::Characters::HitPoints>();
+  TypeRegistry::RegisterComponent<D::TriggerArea>();
+  TypeRegistry::RegisterComponent<D::Vision>();
+  TypeRegistry::RegisterComponent<D::RadialVision>();
+  TypeRegistry::RegisterComponent<P::Projectile>();
+  TypeRegistry::RegisterComponent<ProjectilesSpawnHelper>();
 }

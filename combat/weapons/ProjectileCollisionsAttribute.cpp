@@ -1,0 +1,12 @@
+#include "combat/weapons/ProjectileCollisionsAttribute.h"
+
+#include <limits>
+
+namespace Core::Weapons::Projectiles {
+
+void ProjectileCollisionsAttribute::OnCollision(const IInteractionData&) {
+  if (collisionsCount > std::numeric_limits<int>::min()) --collisionsCount;
+  if (collisionsCount <= 0 && projectile != nullptr) projectile->OnDespawn();
+}
+
+}  // namespace Core::Weapons::Projectiles

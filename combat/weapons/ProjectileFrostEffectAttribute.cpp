@@ -1,0 +1,13 @@
+#include "combat/weapons/ProjectileFrostEffectAttribute.h"
+
+#include "combat/interactions/Damageable.h"
+
+namespace Core::Weapons::Projectiles {
+
+void ProjectileFrostEffectAttribute::OnCollision(const IInteractionData& interactionData) {
+  engine::Transform* hit = interactionData.GetTarget();
+  if (hit == nullptr) return;
+  [[maybe_unused]] auto* part = hit->GetComponent<Core::Interactions::Damageable::Damageable>();
+}
+
+}  // namespace Core::Weapons::Projectiles
