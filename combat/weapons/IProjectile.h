@@ -35,6 +35,11 @@ class IProjectile {
   virtual void OnDespawn() = 0;
   /// Takes the attribute copies the projectile is to fly with.
   virtual void SetAttributes(std::vector<std::unique_ptr<ProjectileAttribute>> attributes) = 0;
+  /// Gives the projectile fresh copies of the model attributes (each as a new copy of its model
+  /// would be, not yet initialised) and returns them in order. Copies of an earlier flight are
+  /// reset in place when they are of the same kinds, so a pooled projectile flies again without
+  /// new copies.
+  virtual const std::vector<ProjectileAttribute*>& UseCopiesOf(const std::vector<ProjectileAttribute*>& models) = 0;
   virtual void EnableCollisions() = 0;
   virtual void DisableCollisions() = 0;
 

@@ -1,8 +1,10 @@
 #include "combat/weapons/Projectile.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/extensions/ObjectExtensions.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -33,22 +35,20 @@ void Projectile::OnSpawn(const IInteractionData& data) {
   // The model's assets are shared by every projectile: a projectile spawned without copies (not
   // through a factory or a bounce) makes its own plain copies first.
   if (!hasCopies) {
-    std::vector<std::unique_ptr<ProjectileAttribute>> copies;
-    for (ProjectileAttribute* model : attributes) {
-      if (model == nullptr) continue;
-      if (auto copy = Extensions::Copy(*model)) {
-        copy->Initialize(this);
-        copies.push_back(std::move(copy));
-      }
-    }
-    SetAttributes(std::move(copies));
+    for (ProjectileAttribute* copy : UseCopiesOf(attributes)) copy->Initialize(this);
   }
   ++flight;
   flying = true;
   interactionData = Core::Characters::Interactions::InteractionData(data.GetInteractor(), data.GetTarget());
   collisions.clear();
-  triggerEnter.Reset();
-  if (triggerArea) triggerEnter = triggerArea->OnEnter.Subscribe([this](engine::Collider& c) { OnTriggerEnter(c); });
+  // One subscription for the object's life (or until the area changes): subscribing per flight
+  // would allocate a handler every spawn. Contacts between flights are ignored by the handler.
+  if (subscribedArea != triggerArea.Get() || !triggerEnter.Active()) {
+    triggerEnter.Reset();
+    subscribedArea = triggerArea.Get();
+    if (subscribedArea != nullptr)
+      triggerEnter = subscribedArea->OnEnter.Subscribe([this](engine::Collider& c) { OnTriggerEnter(c); });
+  }
   ForEachAttribute([&](ProjectileAttribute& a) { a.OnSpawn(interactionData); });
 }
 
@@ -96,7 +96,6 @@ void Projectile::OnCollision(engine::GameObject* /*hit*/) {
 void Projectile::OnDespawn() {
   if (!flying) return;
   flying = false;
-  triggerEnter.Reset();
   ++callingAttributes;  // the despawn calls below may not free the copies they run in
   const std::uint32_t thisFlight = flight;
   const std::vector<ProjectileAttribute*>& list = Attributes();
@@ -116,6 +115,38 @@ void Projectile::OnDespawn() {
   }
   pool::ObjectPool::Despawn(gameObject());
   if (callingAttributes == 0) FreeRetired();
+}
+
+const std::vector<ProjectileAttribute*>& Projectile::UseCopiesOf(const std::vector<ProjectileAttribute*>& models) {
+  // In place only when nothing of this projectile is running: a copy reset under a running call
+  // would change beneath it.
+  bool reuse = hasCopies && callingAttributes == 0;
+  size_t n = 0;
+  for (ProjectileAttribute* model : models) {
+    if (model == nullptr) continue;
+    reuse = reuse && n < ownedAttributes.size() && typeid(*ownedAttributes[n]) == typeid(*model);
+    ++n;
+  }
+  reuse = reuse && n == ownedAttributes.size();
+  if (reuse) {
+    size_t i = 0;
+    for (ProjectileAttribute* model : models)
+      if (model != nullptr && !ownedAttributes[i++]->ResetFrom(*model)) reuse = false;
+    if (reuse) return flightAttributes;
+  }
+  std::vector<std::unique_ptr<ProjectileAttribute>> copies;
+  copies.reserve(n);
+  for (ProjectileAttribute* model : models) {
+    if (model == nullptr) continue;
+    std::unique_ptr<ProjectileAttribute> copy = Extensions::Copy(*model);
+    if (!copy) {
+      engine::Debug::LogError("Something wrong: the projectile attribute <" + model->name + "> cannot be copied.", this);
+      continue;
+    }
+    copies.push_back(std::move(copy));
+  }
+  SetAttributes(std::move(copies));
+  return flightAttributes;
 }
 
 void Projectile::SetAttributes(std::vector<std::unique_ptr<ProjectileAttribute>> copies) {

@@ -19,7 +19,8 @@
 // attribute's call ends the flight and a new one has begun (the pool handed the object out again
 // from inside the call), the rest of the old flight's attributes are not called.
 //
-// OnDespawn stops listening, calls OnDespawn on every attribute, then leaves the object ready for
+// OnDespawn stops listening (the subscription itself is kept for the next flight; contacts
+// outside a flight are ignored), calls OnDespawn on every attribute, then leaves the object ready for
 // its next flight: collisions enabled and the rigid body, if any, at rest; then it goes back to
 // the pool. Attribute copies replaced while one of them is running are freed once that call
 // returns.
@@ -66,6 +67,7 @@ class Projectile : public engine::Behaviour, public IProjectile {
   void OnCollision(engine::GameObject* hit) override;
   void OnDespawn() override;
   void SetAttributes(std::vector<std::unique_ptr<ProjectileAttribute>> copies) override;
+  const std::vector<ProjectileAttribute*>& UseCopiesOf(const std::vector<ProjectileAttribute*>& models) override;
   void EnableCollisions() override;
   void DisableCollisions() override;
   std::uint32_t Flight() const override { return flight; }
@@ -107,6 +109,7 @@ class Projectile : public engine::Behaviour, public IProjectile {
   bool hasCopies = false;
   std::vector<std::unique_ptr<ProjectileAttribute>> retiredAttributes;
   engine::Subscription triggerEnter;
+  TriggerArea* subscribedArea = nullptr;  // the area triggerEnter listens to
   std::uint32_t flight = 0;
   bool flying = false;
   int callingAttributes = 0;  // depth of attribute calls running now

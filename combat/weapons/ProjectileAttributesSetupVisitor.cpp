@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "combat/interactions/DamageDataPool.h"
 #include "combat/weapons/ProjectileBounceAttribute.h"
 #include "combat/weapons/ProjectileCollisionsAttribute.h"
 #include "combat/weapons/ProjectileDamageAttribute.h"
@@ -38,7 +39,7 @@ void ProjectileAttributesSetupVisitor::Visit(ProjectileDamageAttribute& attribut
     attribute.SetDamageData(nullptr);
     return;
   }
-  damageData = std::make_shared<DamageData>(*damageData);
+  damageData = Core::Characters::Interactions::Damageable::DamageDataPool::Copy(*damageData);
   const float chance = StatValue(StatType::CriticalChance, 0.0f);
   const float r = engine::Random::value();
   const float multiplier = 1.0f + StatValue(StatType::CriticalDamage, 0.0f);
@@ -51,7 +52,7 @@ void ProjectileAttributesSetupVisitor::Visit(ProjectileDamageAttribute& attribut
 }
 
 void ProjectileAttributesSetupVisitor::Visit(ProjectileBounceAttribute& attribute) {
-  attribute.SetDamageData(damageData ? std::make_shared<DamageData>(*damageData) : nullptr);
+  attribute.SetDamageData(damageData ? Core::Characters::Interactions::Damageable::DamageDataPool::Copy(*damageData) : nullptr);
   if (HasStat(StatType::ProjectileBounce))
     attribute.bounceCount = engine::Mathf::ToInt(StatValue(StatType::ProjectileBounce, 0.0f));
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Ends a flight after a time: on spawn, a delayed call of `delayToDespawn` seconds of game time
-// despawns the projectile; a despawn for any reason cancels it. The call belongs to the flight it
-// was started in: it never despawns a later flight of the same pooled object, and it is not
-// started at all when the flight already ended inside the spawn (an attribute listed before it,
-// such as a bounce flight without a target, despawned the projectile).
+// (the engine's delayed calls, which stop while the time scale is 0) despawns the projectile; a
+// despawn for any reason cancels it. The call belongs to the flight it was started in: it never
+// despawns a later flight of the same pooled object, and it is not started at all when the
+// flight already ended inside the spawn (an attribute listed before it, such as a bounce flight
+// without a target, despawned the projectile).
+#include <cstdint>
 #include <string_view>
 
 #include "combat/weapons/ProjectileAttribute.h"
-#include "platform/tween/Tween.h"
 
 namespace Core::Weapons::Projectiles {
 
@@ -23,6 +24,9 @@ class ProjectileAutoDespawnAttribute : public ProjectileAttribute {
 
   void OnSpawn(const IInteractionData& interactionData) override;
   void OnDespawn() override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
+  /// Whether a despawn is pending.
+  bool IsPending() const;
 
   template <class V>
   void Fields(V& v) {
@@ -30,7 +34,9 @@ class ProjectileAutoDespawnAttribute : public ProjectileAttribute {
   }
 
  private:
-  tween::Tween delayedTween;
+  void Cancel();
+
+  std::uint64_t delayedCall = 0;
 };
 
 }  // namespace Core::Weapons::Projectiles

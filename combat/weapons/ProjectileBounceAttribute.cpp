@@ -76,26 +76,25 @@ void ProjectileBounceAttribute::Launch(engine::Transform* interactor, engine::Tr
     return;
   }
   engine::Transform* self = projectile->Owner();
-  Projectile* shot = pool::ObjectPool::Spawn(projectilePrefab, self->position(), engine::Quaternion::Euler(0, 1, 0));
+  engine::GameObject* instance =
+      pool::ObjectPool::Spawn(projectilePrefab->gameObject(), self->position(), engine::Quaternion::Euler(0, 1, 0));
+  Projectile* shot = instance != nullptr ? instance->GetComponent<Projectile>() : nullptr;
   if (shot == nullptr) return;
   spawnedProjectile = shot;
-  std::vector<std::unique_ptr<ProjectileAttribute>> copies;
-  copies.reserve(projectilePrefab->Attributes().size());
-  for (ProjectileAttribute* model : projectilePrefab->Attributes()) {
-    if (model == nullptr) continue;
-    std::unique_ptr<ProjectileAttribute> copy = Extensions::Copy(*model);
-    if (!copy) {
-      engine::Debug::LogError("Something wrong: the projectile attribute <" + model->name + "> cannot be copied.");
-      continue;
-    }
+  for (ProjectileAttribute* copy : shot->UseCopiesOf(projectilePrefab->attributes)) {
     copy->Initialize(shot);
-    if (auto* damage = dynamic_cast<ProjectileDamageAttribute*>(copy.get())) damage->SetDamageData(damageData);
-    copies.push_back(std::move(copy));
+    if (auto* damage = dynamic_cast<ProjectileDamageAttribute*>(copy)) damage->SetDamageData(damageData);
   }
-  shot->SetAttributes(std::move(copies));
   shot->SetSpawnType(ProjectileSpawnType::None);
   shot->DisableCollisions();
   shot->OnSpawn(Core::Characters::Interactions::InteractionData(interactor, target));
+}
+
+bool ProjectileBounceAttribute::ResetFrom(const ProjectileAttribute& model) {
+  if (!ResetFieldsAs(*this, model)) return false;
+  damageData = static_cast<const ProjectileBounceAttribute&>(model).damageData;
+  spawnedProjectile = nullptr;
+  return true;
 }
 
 }  // namespace Core::Weapons::Projectiles

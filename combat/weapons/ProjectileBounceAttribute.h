@@ -53,6 +53,7 @@ class ProjectileBounceAttribute : public ProjectileAttribute {
 
   void SetDamageData(std::shared_ptr<DamageData> data) { damageData = std::move(data); }
   void OnCollision(const IInteractionData& interactionData) override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
   void AcceptVisitor(IProjectileAttributesVisitor& visitor) override { visitor.Visit(*this); }
 
   /// The last bounce shot launched.

@@ -70,4 +70,12 @@ engine::Routine ProjectileBounceForceAttribute::EnableCollisionsLater(IProjectil
 
 void ProjectileBounceForceAttribute::OnDespawn() { Stop(); }
 
+bool ProjectileBounceForceAttribute::ResetFrom(const ProjectileAttribute& model) {
+  if (!ResetFieldsAs(*this, model)) return false;
+  Stop();
+  rigidbody = nullptr;
+  target = nullptr;
+  return true;
+}
+
 }  // namespace Core::Weapons::Projectiles

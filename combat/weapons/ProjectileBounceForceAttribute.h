@@ -44,6 +44,7 @@ class ProjectileBounceForceAttribute : public ProjectileAttribute {
 
   void OnSpawn(const IInteractionData& interactionData) override;
   void OnDespawn() override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
 
   /// The path tween of the flight (for tests and tools).
   const tween::PathTweener& PathTween() const { return pathTween; }

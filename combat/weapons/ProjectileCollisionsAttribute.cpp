@@ -9,4 +9,6 @@ void ProjectileCollisionsAttribute::OnCollision(const IInteractionData&) {
   if (collisionsCount <= 0 && projectile != nullptr) projectile->OnDespawn();
 }
 
+bool ProjectileCollisionsAttribute::ResetFrom(const ProjectileAttribute& model) { return ResetFieldsAs(*this, model); }
+
 }  // namespace Core::Weapons::Projectiles

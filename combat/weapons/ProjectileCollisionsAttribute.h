@@ -15,6 +15,7 @@ class ProjectileCollisionsAttribute : public ProjectileAttribute {
   int collisionsCount = 1;
 
   void OnCollision(const IInteractionData& interactionData) override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
   void AcceptVisitor(IProjectileAttributesVisitor& visitor) override { visitor.Visit(*this); }
 
   template <class V>

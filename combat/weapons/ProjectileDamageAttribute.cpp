@@ -11,4 +11,10 @@ void ProjectileDamageAttribute::OnCollision(const IInteractionData& interactionD
   if (auto* part = hit->GetComponent<Core::Interactions::Damageable::Damageable>()) part->HandleDamage(*damageData);
 }
 
+bool ProjectileDamageAttribute::ResetFrom(const ProjectileAttribute& model) {
+  if (!ResetFieldsAs(*this, model)) return false;
+  damageData = static_cast<const ProjectileDamageAttribute&>(model).damageData;
+  return true;
+}
+
 }  // namespace Core::Weapons::Projectiles

@@ -19,6 +19,7 @@ class ProjectileDamageAttribute : public ProjectileAttribute {
 
   void SetDamageData(std::shared_ptr<IDamageData> data) { damageData = std::move(data); }
   void OnCollision(const IInteractionData& interactionData) override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
   void AcceptVisitor(IProjectileAttributesVisitor& visitor) override { visitor.Visit(*this); }
 
   template <class V>

@@ -21,4 +21,10 @@ void ProjectileDirectionForceAttribute::OnSpawn(const IInteractionData&) {
   body->AddForce(direction * speedValue, engine::ForceMode::VelocityChange);
 }
 
+bool ProjectileDirectionForceAttribute::ResetFrom(const ProjectileAttribute& model) {
+  if (!ResetFieldsAs(*this, model)) return false;
+  target = static_cast<const ProjectileDirectionForceAttribute&>(model).target;
+  return true;
+}
+
 }  // namespace Core::Weapons::Projectiles

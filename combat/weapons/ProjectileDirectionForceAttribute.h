@@ -22,6 +22,7 @@ class ProjectileDirectionForceAttribute : public ProjectileAttribute {
   engine::Ref<engine::Transform> target;
 
   void OnSpawn(const IInteractionData& interactionData) override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
   void AcceptVisitor(IProjectileAttributesVisitor& visitor) override { visitor.Visit(*this); }
 
   template <class V>

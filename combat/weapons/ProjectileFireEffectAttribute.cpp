@@ -10,4 +10,10 @@ void ProjectileFireEffectAttribute::OnCollision(const IInteractionData& interact
   [[maybe_unused]] auto* part = hit->GetComponent<Core::Interactions::Damageable::Damageable>();
 }
 
+bool ProjectileFireEffectAttribute::ResetFrom(const ProjectileAttribute& model) {
+  if (!ResetFieldsAs(*this, model)) return false;
+  damageData = static_cast<const ProjectileFireEffectAttribute&>(model).damageData;
+  return true;
+}
+
 }  // namespace Core::Weapons::Projectiles

@@ -18,6 +18,7 @@ class ProjectileFireEffectAttribute : public ProjectileAttribute {
 
   void Setup(std::shared_ptr<IDamageData> data) { damageData = std::move(data); }
   void OnCollision(const IInteractionData& interactionData) override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
 
   template <class V>
   void Fields(V&) {}

@@ -10,4 +10,10 @@ void ProjectileFrostEffectAttribute::OnCollision(const IInteractionData& interac
   [[maybe_unused]] auto* part = hit->GetComponent<Core::Interactions::Damageable::Damageable>();
 }
 
+bool ProjectileFrostEffectAttribute::ResetFrom(const ProjectileAttribute& model) {
+  if (!ResetFieldsAs(*this, model)) return false;
+  damageData = static_cast<const ProjectileFrostEffectAttribute&>(model).damageData;
+  return true;
+}
+
 }  // namespace Core::Weapons::Projectiles

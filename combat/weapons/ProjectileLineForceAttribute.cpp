@@ -22,4 +22,10 @@ void ProjectileLineForceAttribute::OnDespawn() {
   if (body) body->SetVelocity(engine::Vector3::zero);
 }
 
+bool ProjectileLineForceAttribute::ResetFrom(const ProjectileAttribute& model) {
+  if (!ResetFieldsAs(*this, model)) return false;
+  body = nullptr;
+  return true;
+}
+
 }  // namespace Core::Weapons::Projectiles

@@ -21,6 +21,7 @@ class ProjectileLineForceAttribute : public ProjectileAttribute {
 
   void OnSpawn(const IInteractionData& interactionData) override;
   void OnDespawn() override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
   void AcceptVisitor(IProjectileAttributesVisitor& visitor) override { visitor.Visit(*this); }
 
   template <class V>

@@ -8,4 +8,10 @@ void ProjectilePiercingAttribute::OnCollision(const IInteractionData&) {
   damageData->SetDamageMultiplier(damageMultiplierPerCollision);
 }
 
+bool ProjectilePiercingAttribute::ResetFrom(const ProjectileAttribute& model) {
+  if (!ResetFieldsAs(*this, model)) return false;
+  damageData = static_cast<const ProjectilePiercingAttribute&>(model).damageData;
+  return true;
+}
+
 }  // namespace Core::Weapons::Projectiles

@@ -21,6 +21,7 @@ class ProjectilePiercingAttribute : public ProjectileAttribute {
 
   void SetDamageData(std::shared_ptr<DamageData> data) { damageData = std::move(data); }
   void OnCollision(const IInteractionData& interactionData) override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
   void AcceptVisitor(IProjectileAttributesVisitor& visitor) override { visitor.Visit(*this); }
 
   template <class V>

@@ -10,4 +10,10 @@ void ProjectilePoisonEffectAttribute::OnCollision(const IInteractionData& intera
   [[maybe_unused]] auto* part = hit->GetComponent<Core::Interactions::Damageable::Damageable>();
 }
 
+bool ProjectilePoisonEffectAttribute::ResetFrom(const ProjectileAttribute& model) {
+  if (!ResetFieldsAs(*this, model)) return false;
+  damageData = static_cast<const ProjectilePoisonEffectAttribute&>(model).damageData;
+  return true;
+}
+
 }  // namespace Core::Weapons::Projectiles

@@ -30,4 +30,6 @@ void ProjectileVfxAttribute::Play() {
   effect->Play();
 }
 
+bool ProjectileVfxAttribute::ResetFrom(const ProjectileAttribute& model) { return ResetFieldsAs(*this, model); }
+
 }  // namespace Core::Weapons::Projectiles

@@ -25,6 +25,7 @@ class ProjectileVfxAttribute : public ProjectileAttribute {
   void OnSpawn(const IInteractionData& interactionData) override;
   void OnCollision(const IInteractionData& interactionData) override;
   void OnDespawn() override;
+  bool ResetFrom(const ProjectileAttribute& model) override;
 
   template <class V>
   void Fields(V& v) {

@@ -21,15 +21,14 @@ ProjectilesFactory::ProjectilesFactory(Core::Stats::IStatsProvider* statsProvide
       spawnHelper(spawnHelper) {}
 
 ProjectilesFactory::~ProjectilesFactory() {
-  // The waiting volleys refer to this factory: they end with it.
-  for (engine::RoutineHandle h : volleys) Core::Infrastructure::CoroutineRunner::StopRoutine(h);
+  // The routine refers to this factory: it ends with it, and the waiting requests with it.
+  *alive = false;
+  Core::Infrastructure::CoroutineRunner::StopRoutine(server);
 }
 
 void ProjectilesFactory::Create(std::shared_ptr<IDamageData> damageData, Callback callback) {
-  std::erase_if(volleys, [](engine::RoutineHandle h) { return !engine::IsRunning(h); });
-  engine::RoutineHandle h =
-      Core::Infrastructure::CoroutineRunner::StartRoutine(Volley(std::move(damageData), std::move(callback)));
-  if (h) volleys.push_back(h);
+  pending.push_back({std::move(damageData), std::move(callback)});
+  if (!engine::IsRunning(server)) server = Core::Infrastructure::CoroutineRunner::StartRoutine(Serve(alive));
 }
 
 int ProjectilesFactory::Count(StatType type, int extra) const {
@@ -38,20 +37,34 @@ int ProjectilesFactory::Count(StatType type, int extra) const {
   return static_cast<int>(std::clamp<std::int64_t>(value + extra, INT32_MIN, INT32_MAX));
 }
 
-engine::Routine ProjectilesFactory::Volley(std::shared_ptr<IDamageData> damageData, Callback callback) {
-  co_await engine::WaitForEndOfFrame();
-  // The request's own list: another request of the same frame fills another one.
-  std::vector<IProjectile*> projectiles;
-  Create(ProjectileSpawnType::Front, Count(StatType::ExtraProjectilesFront, 1), projectiles);
-  const std::pair<StatType, ProjectileSpawnType> extras[] = {
+engine::Routine ProjectilesFactory::Serve(std::shared_ptr<bool> alive) {
+  std::vector<Request> serving;
+  std::vector<IProjectile*> list;
+  while (true) {
+    co_await engine::WaitForEndOfFrame();
+    if (!*alive) co_return;
+    // The frame's requests, in order; requests made by their callbacks go to the next frame.
+    serving.swap(pending);
+    for (size_t i = 0; i < serving.size(); ++i) {
+      Volley(serving[i], list);
+      if (!*alive) co_return;  // a callback destroyed the factory: touch nothing of it
+    }
+    serving.clear();
+  }
+}
+
+void ProjectilesFactory::Volley(Request& request, std::vector<IProjectile*>& list) {
+  list.clear();
+  Create(ProjectileSpawnType::Front, Count(StatType::ExtraProjectilesFront, 1), list);
+  static constexpr std::pair<StatType, ProjectileSpawnType> extras[] = {
       {StatType::ExtraProjectilesBack, ProjectileSpawnType::Back},
       {StatType::ExtraProjectilesSide, ProjectileSpawnType::Side},
       {StatType::ExtraProjectilesDiagonal, ProjectileSpawnType::Diagonal},
   };
   for (const auto& [stat, type] : extras)
-    if (statsProvider != nullptr && statsProvider->HasStat(stat)) Create(type, Count(stat, 0), projectiles);
-  for (IProjectile* projectile : projectiles) SetupProjectileAttributes(*projectile, damageData);
-  if (callback) callback(projectiles);
+    if (statsProvider != nullptr && statsProvider->HasStat(stat)) Create(type, Count(stat, 0), list);
+  for (IProjectile* projectile : list) SetupProjectileAttributes(*projectile, request.damageData);
+  if (request.callback) request.callback(list);
 }
 
 void ProjectilesFactory::Create(ProjectileSpawnType spawnType, int count, std::vector<IProjectile*>& projectiles) {
@@ -80,7 +93,10 @@ void ProjectilesFactory::Create(ProjectileSpawnType spawnType, int count, std::v
                               spawnHelper.Get());
       continue;
     }
-    Projectile* projectile = pool::ObjectPool::Spawn(projectilePrefab, point->position(), point->rotation());
+    // The object, then its projectile: the pool's typed form builds a list to find the copy.
+    engine::GameObject* instance =
+        pool::ObjectPool::Spawn(projectilePrefab->gameObject(), point->position(), point->rotation());
+    Projectile* projectile = instance != nullptr ? instance->GetComponent<Projectile>() : nullptr;
     if (projectile == nullptr) continue;
     projectile->transform()->SetParent(nullptr, true);
     projectile->SetSpawnType(spawnType);
@@ -89,25 +105,12 @@ void ProjectilesFactory::Create(ProjectileSpawnType spawnType, int count, std::v
 }
 
 void ProjectilesFactory::SetupProjectileAttributes(IProjectile& projectile, const std::shared_ptr<IDamageData>& damageData) {
+  static const std::vector<ProjectileAttribute*> none;
   setupVisitor.SetDamageData(damageData);
-  std::vector<std::unique_ptr<ProjectileAttribute>> copies;
-  copies.reserve(projectilePrefab != nullptr ? projectilePrefab->Attributes().size() : 0);
-  if (projectilePrefab != nullptr) {
-    for (ProjectileAttribute* model : projectilePrefab->Attributes()) {
-      if (model == nullptr) continue;
-      std::unique_ptr<ProjectileAttribute> copy = Extensions::Copy(*model);
-      if (!copy) {
-        engine::Debug::LogError("Something wrong: the projectile attribute <" + model->name + "> cannot be copied.");
-        continue;
-      }
-      copies.push_back(std::move(copy));
-    }
-  }
-  for (auto& copy : copies) {
+  for (ProjectileAttribute* copy : projectile.UseCopiesOf(projectilePrefab != nullptr ? projectilePrefab->attributes : none)) {
     copy->Initialize(&projectile);
     copy->AcceptVisitor(setupVisitor);
   }
-  projectile.SetAttributes(std::move(copies));
 }
 
 }  // namespace Core::Weapons::Projectiles

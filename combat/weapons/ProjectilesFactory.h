@@ -1,17 +1,21 @@
 #pragma once
 // Turns one shot's damage record into a volley, one factory per ranged weapon.
 //
-// Create(record, callback) starts a routine on the shared routine runner that, at the end of the
-// current frame:
+// Create(record, callback) queues the request for the end of the current frame, where a routine
+// of the factory on the shared routine runner serves every request of the frame in order:
 //   1. takes the front projectiles: ExtraProjectilesFront truncated toward zero, plus 1 (1
 //      without the stat);
 //   2. then, for each of ExtraProjectilesBack, ExtraProjectilesSide and ExtraProjectilesDiagonal
 //      (in that order) that the shooter has, that many (truncated) of its group; a group whose
 //      stat is missing is skipped;
 //   3. sets up every projectile's attributes (SetupProjectileAttributes), in list order;
-//   4. hands the list to the callback (the weapon then spawns each projectile).
+//   4. hands the list to the callback (the weapon then spawns each projectile); the list is the
+//      request's own for the duration of the call.
 // Each request has its own list, so two requests in one frame make two separate volleys, each
-// reported to its own callback. A factory destroyed before the end of the frame makes nothing.
+// reported to its own callback. A request made while the frame's requests are being served (from
+// a callback) waits for the next frame's end. A factory destroyed before the end of the frame
+// makes nothing. (One routine per factory rather than one per request: steady firing allocates
+// nothing.)
 //
 // Create(type, count) takes the projectiles of one group from the object pool, one at each of
 // the group's spawn points for that count (ProjectilesSpawnHelper), with the point's position and
@@ -20,8 +24,9 @@
 // logged as an error, and the points there are are used.
 //
 // SetupProjectileAttributes gives the projectile a run-time copy of every attribute of the
-// model's own list (never a pooled instance's), initialised with the projectile and visited by
-// the stat set-up (ProjectileAttributesSetupVisitor), which starts from the shot's record.
+// model's own list (never a pooled instance's; a pooled projectile's copies of the same kinds are
+// reset to their models in place), initialised with the projectile and visited by the stat set-up
+// (ProjectileAttributesSetupVisitor), which starts from the shot's record.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,7 +60,14 @@ class ProjectilesFactory {
   void SetupProjectileAttributes(IProjectile& projectile, const std::shared_ptr<IDamageData>& damageData);
 
  private:
-  engine::Routine Volley(std::shared_ptr<IDamageData> damageData, Callback callback);
+  struct Request {
+    std::shared_ptr<IDamageData> damageData;
+    Callback callback;
+  };
+  /// The factory's routine. Its frame holds the requests being served and their list, so that
+  /// both outlive a callback that destroys the factory; it ends as soon as it sees that.
+  engine::Routine Serve(std::shared_ptr<bool> alive);
+  void Volley(Request& request, std::vector<IProjectile*>& list);
   /// The count of a group from its stat, truncated toward zero (clamped; not a number: 0).
   int Count(Core::Stats::StatType type, int extra) const;
 
@@ -63,7 +75,9 @@ class ProjectilesFactory {
   Core::Stats::IStatsProvider* statsProvider;
   ProjectileAttributesSetupVisitor setupVisitor;
   engine::Ref<ProjectilesSpawnHelper> spawnHelper;
-  std::vector<engine::RoutineHandle> volleys;  // requests waiting for the end of the frame
+  std::vector<Request> pending;  // requests waiting for the end of the frame
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::RoutineHandle server;
 };
 
 }  // namespace Core::Weapons::Projectiles

@@ -101,7 +101,9 @@ TEST_F(VolleyTest, EveryProjectileGetsItsOwnRecordAndRollsItsOwnCritical) {
       int crits = 0;
       for (const DamageEffect& e : record->damageEffects) crits += e.type == DamageEffectType::Critical;
       EXPECT_EQ(crits, c.copiesCritical ? 1 : 0);
-      if (c.copiesCritical) EXPECT_EQ(record->GetDamageEffect(DamageEffectType::Critical)->value, 1.5f);
+      if (c.copiesCritical) {
+        EXPECT_EQ(record->GetDamageEffect(DamageEffectType::Critical)->value, 1.5f);
+      }
       records.push_back(record);
     }
     EXPECT_NE(records[0], records[1]);
