@@ -20,9 +20,10 @@ class InventoryMergeItemViewFactory {
 
   /// None keeps all; Equipment keeps the six armour types; any other value keeps that type.
   static std::vector<InventoryItem> FilterItemsByType(const std::vector<InventoryItem>& items, InventoryItemType filterType);
-  /// Stable, highest level first (the name is the screen's own: this one orders by level).
+  /// Stable, highest level first. (The two sort names are swapped against what they sort by;
+  /// the merge screen calls them by these names.)
   static void SortItemsByRarity(std::vector<InventoryItem>& items);
-  /// Stable, highest numeric rarity value first (orders by rarity).
+  /// Stable, highest numeric rarity value first.
   static void SortItemsByLevel(std::vector<InventoryItem>& items);
 };
 
