@@ -42,6 +42,8 @@ struct ResourcesDataTest : SaveFixture {
 
 TEST_F(ResourcesDataTest, TalliesByPlaceAndDirectionAndSavesTheRecordOnEveryChange) {
   Start();
+  EXPECT_FALSE(resources->HasValue(Soft, 0));  // a fresh install has no entry
+  EXPECT_EQ(resources->GetValue(Soft), 0.0f);
   resources->Add(Soft, 50, "a");
   resources->Add(Soft, 70, "a");
   resources->Add(Soft, 30, "b");
