@@ -16,6 +16,7 @@
 #include "publisher_sdk/ContentTypes.h"
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
+#include "ui_anim/ContentTypes.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ bool LoadContent() {
   engine::RegisterUITypes();
   engine::RegisterAudioTypes();
   ui_effects::RegisterTypes();
+  Features::SimpleAnimation::RegisterContentTypes();
   Core::RegisterContentTypes();
   Core::RegisterBootContentTypes();
   RegisterLevelContentTypes();

@@ -35,6 +35,7 @@
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
 #include "publisher_sdk/HalvoraManager.h"
+#include "ui_anim/ContentTypes.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ BootRun Launch(const std::string& dataDir, int frames,
   engine::RegisterUITypes();
   engine::RegisterAudioTypes();
   ui_effects::RegisterTypes();
+  Features::SimpleAnimation::RegisterContentTypes();
   Core::RegisterContentTypes();
   Core::RegisterBootContentTypes();
   RegisterLevelContentTypes();
