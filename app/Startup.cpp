@@ -4,6 +4,7 @@
 #include "core/ContentTypes.h"
 #include "core/boot/BootContentTypes.h"
 #include "gameplay/levels/LevelContentTypes.h"
+#include "meta/ContentTypes.h"
 #include "platform/placements/InGameAds.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
@@ -43,6 +44,7 @@ bool LoadContent() {
   Core::RegisterBootContentTypes();
   RegisterCombatContentTypes();
   RegisterLevelContentTypes();
+  Meta::RegisterContentTypes();
   placements::RegisterPlacementTypes();
   HalvoraSpace::RegisterContentTypes();
   int scenes = engine::ContentLoader::RegisterScenes();
