@@ -5,6 +5,7 @@
 #include "combat/interactions/Damageable.h"
 #include "combat/interactions/Health.h"
 #include "combat/interactions/HitPoints.h"
+#include "combat/interactions/MeshHolder.h"
 #include "combat/interactions/RadialVision.h"
 #include "combat/interactions/TriggerArea.h"
 #include "combat/interactions/Vision.h"
@@ -22,6 +23,7 @@
 #include "combat/weapons/ProjectileLineForceAttribute.h"
 #include "combat/weapons/ProjectilePiercingAttribute.h"
 #include "combat/weapons/ProjectilePoisonEffectAttribute.h"
+#include "combat/weapons/ProjectileShakeImpulseAttribute.h"
 #include "combat/weapons/ProjectileVfxAttribute.h"
 #include "combat/weapons/ProjectilesSpawnHelper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -44,12 +46,14 @@ void RegisterCombatContentTypes() {
   TypeRegistry::RegisterAsset<P::ProjectileLineForceAttribute>();
   TypeRegistry::RegisterAsset<P::ProjectilePiercingAttribute>();
   TypeRegistry::RegisterAsset<P::ProjectilePoisonEffectAttribute>();
+  TypeRegistry::RegisterAsset<P::ProjectileShakeImpulseAttribute>();
   TypeRegistry::RegisterAsset<P::ProjectileVfxAttribute>();
 
   TypeRegistry::RegisterComponent<Core::Characters::Interactions::Damageable::Health>();
   TypeRegistry::RegisterComponent<Core::Characters::Interactions::Damageable::DamageHandler>();
   TypeRegistry::RegisterComponent<Core::Interactions::Damageable::Damageable>();
   TypeRegistry::RegisterComponent<Core::Characters::HitPoints>();
+  TypeRegistry::RegisterComponent<Core::Characters::Meshes::MeshHolder>();
   TypeRegistry::RegisterComponent<D::TriggerArea>();
   TypeRegistry::RegisterComponent<D::Vision>();
   TypeRegistry::RegisterComponent<D::RadialVision>();

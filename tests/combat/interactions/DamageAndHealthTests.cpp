@@ -12,6 +12,7 @@
 #include "combat/interactions/Damageable.h"
 #include "combat/interactions/Health.h"
 #include "combat/interactions/InteractionData.h"
+#include "combat/interactions/MeshHolder.h"
 #include "combat/stats/Stat.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/NumberFormat.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
+#include "platform/engine/rendering/MeshRenderer.h"
 
 namespace {
 
@@ -218,6 +220,17 @@ TEST_F(DamageTest, EffectCatalogueIsPublishedWhenTheServiceIsCreated) {
   catalogue->OnServiceDestroyed();
   catalogue.reset();
   EXPECT_EQ(AllDamageEffectsData::GetData(DET::Fire)->textColor, engine::Color(1, 0.5f, 0, 1));  // stays
+}
+
+TEST_F(DamageTest, MeshHolderListsItsLiveRenderers) {
+  auto* body = engine::GameObject::Create("Body");
+  auto* holder = body->AddComponent<Core::Characters::Meshes::MeshHolder>();
+  auto* head = engine::GameObject::Create("Head", body->transform())->AddComponent<engine::MeshRenderer>();
+  auto* tail = engine::GameObject::Create("Tail", body->transform())->AddComponent<engine::MeshRenderer>();
+  holder->AddMeshes({head, tail});
+  EXPECT_EQ(holder->GetAllMeshes(), (std::vector<engine::Renderer*>{head, tail}));
+  engine::Destroy(head->gameObject());
+  EXPECT_EQ(holder->GetAllMeshes(), std::vector<engine::Renderer*>{tail});
 }
 
 // ---- Health ----

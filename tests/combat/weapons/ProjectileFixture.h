@@ -75,9 +75,11 @@ class ProjectileFixture : public ::testing::Test {
     shooter->SetActive(false);
     helper = shooter->AddComponent<ProjectilesSpawnHelper>();
   }
+  /// The shooter wakes up (and its spawn helper builds its table).
+  void Wake() { shooter->SetActive(true); }
   /// The shooter's factory for a projectile model; the shooter wakes up here.
   std::unique_ptr<ProjectilesFactory> Factory(const std::unique_ptr<GameObject>& model) {
-    shooter->SetActive(true);
+    Wake();
     return std::make_unique<ProjectilesFactory>(stats.get(), model->GetComponent<Projectile>(), helper);
   }
   void TearDown() override { pool::ObjectPool::Clear(); }

@@ -10,7 +10,10 @@
 #include "combat/weapons/ProjectileDirectionForceAttribute.h"
 #include "combat/weapons/ProjectileLineForceAttribute.h"
 #include "combat/weapons/ProjectilePiercingAttribute.h"
+#include "combat/weapons/ProjectileShakeImpulseAttribute.h"
 #include "combat/weapons/ProjectileVfxAttribute.h"
+#include "platform/camera_rig/ImpulseSource.h"
+#include "platform/camera_rig/Impulses.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "tests/combat/weapons/ProjectileFixture.h"
 
@@ -306,6 +309,49 @@ TEST_F(ProjectileTest, EffectsPlayFromThePoolFacingTheFlight) {
   EXPECT_TRUE(spark->isPlaying());
   EXPECT_EQ(spark->transform()->forward(), Vector3(1, 0, 0));
   EXPECT_NEAR(spark->transform()->position().x, 3.5f + 0.5f, 0.45f);  // at the hit, half a unit on
+}
+
+TEST_F(ProjectileTest, ShakesWhereTheTriggerSaysAwayFromTheShooter) {
+  using Trigger = ProjectileShakeImpulseAttribute::TriggerType;
+  struct Case {
+    Trigger trigger;
+    std::vector<ProjectileSpawnType> types;
+    bool shakes;
+  };
+  SetStat(StatType::ProjectileSpeed, 10);
+  Preset(ProjectileSpawnType::Front, 1, {Point({0.5f, 0, 0}, {1, 0, 0})});
+  Wake();
+  for (const Case& c : {Case{Trigger::OnDespawn, {ProjectileSpawnType::Front}, true},
+                        Case{Trigger::OnSpawn, {ProjectileSpawnType::Back, ProjectileSpawnType::Front}, true},
+                        Case{Trigger::OnDespawn, {}, false},  // an empty list never shakes
+                        Case{Trigger::OnDespawn, {ProjectileSpawnType::Side}, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.trigger));
+    auto* shake = Asset<ProjectileShakeImpulseAttribute>("Shake");
+    shake->triggerType = c.trigger;
+    shake->availableProjectileTypes = c.types;
+    auto* despawn = Asset<ProjectileAutoDespawnAttribute>("Despawn");
+    despawn->delayToDespawn = 0.5f;
+    auto bullet = Model("Bullet", {Asset<ProjectileLineForceAttribute>("Line"), shake, despawn});
+    bullet->AddComponent<camera_rig::ImpulseSource>();
+    ProjectilesFactory shots(stats.get(), bullet->GetComponent<Projectile>(), helper);
+    const size_t before = camera_rig::Impulses::GeneratedCount();
+    auto& volley = Fire(shots, Shot(1));
+    world.Step();
+    ASSERT_EQ(volley.size(), 1u);
+    IProjectile* p = volley[0];
+    world.RunSeconds(0.3);
+    EXPECT_EQ(camera_rig::Impulses::GeneratedCount() - before, c.trigger == Trigger::OnSpawn && c.shakes ? 1u : 0u);
+    const Vector3 last = p->Owner()->position();
+    world.RunSeconds(0.4);
+    EXPECT_FALSE(p->IsFlying());
+    EXPECT_EQ(camera_rig::Impulses::GeneratedCount() - before, c.shakes ? 1u : 0u);
+    if (c.shakes && c.trigger == Trigger::OnDespawn) {
+      const camera_rig::Impulse* impulse = camera_rig::Impulses::Last();
+      EXPECT_EQ(impulse->velocity, Vector3(0.05f, 0, 0));   // away from the shooter
+      EXPECT_GT(impulse->position.x, last.x);               // where it ended, further on
+    }
+    pool::ObjectPool::Clear();
+  }
 }
 
 }  // namespace
