@@ -152,6 +152,7 @@ const std::vector<ProjectileAttribute*>& Projectile::UseCopiesOf(const std::vect
 void Projectile::SetAttributes(std::vector<std::unique_ptr<ProjectileAttribute>> copies) {
   for (auto& old : ownedAttributes) retiredAttributes.push_back(std::move(old));
   ownedAttributes = std::move(copies);
+  std::erase(ownedAttributes, nullptr);
   flightAttributes.clear();
   for (const auto& a : ownedAttributes) flightAttributes.push_back(a.get());
   hasCopies = true;

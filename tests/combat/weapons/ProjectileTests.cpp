@@ -77,6 +77,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PiercingCase{7, 9, {"U0 10.0", "U1 8.0", "U2 6.0", "U3 5.0", "U4 4.0", "U5 3.0", "U6 2.0", "U7 2.0"}}),
     [](const ::testing::TestParamInfo<PiercingCase>& info) { return "Piercing" + std::to_string(info.index); });
 
+TEST_F(ProjectileTest, PossibleCollisionsLimitWhatItHits) {
+  SetStat(StatType::ProjectileSpeed, 20);
+  SetStat(StatType::ProjectilePiercing, 5);
+  Preset(ProjectileSpawnType::Front, 1, {Point({0, 0, 0.5f})});
+  auto bullet = Bullet();
+  Unit("U0", 3);
+  GameObject* u1 = Unit("U1", 5);
+  GameObject* u2 = Unit("U2", 7);
+  auto factory = Factory(bullet);
+  auto& volley = Fire(*factory, Shot(10));
+  world.Step();
+  ASSERT_EQ(volley.size(), 1u);
+  // A unit by its owner, and a single part of another unit.
+  static_cast<Projectile*>(volley[0])->SetPossibleCollisions({u1->transform(), u2->transform()->GetChild(2)}, {});
+  world.RunSeconds(1.5);
+  EXPECT_EQ(hits, (std::vector<std::string>{"U1 10.0", "U2 8.0"}));
+}
+
 TEST_F(ProjectileTest, LineForceFlattensTheFacingAndNeedsABody) {
   SetStat(StatType::ProjectileSpeed, 10);
   Preset(ProjectileSpawnType::Front, 3, {Point({0, 0, 1}, {1, 1, 0}), Point({0, 0, 2}, {0, 1, 0}), Point({0, 0, 3})});
