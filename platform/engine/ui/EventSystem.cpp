@@ -85,14 +85,6 @@ std::string ExplainNoHit(GameObject* target, Vector2 point) {
 }
 }  // namespace
 
-bool EventSystem::Receives(const Object* component) {
-  auto* c = static_cast<const Component*>(component);
-  if (c->IsDestroyed()) return false;
-  return !c->IsBehaviour() || static_cast<const Behaviour*>(c)->isActiveAndEnabled();
-}
-
-void EventSystem::RunHandler(const char* what, const std::function<void()>& fn) { Guarded(what, fn); }
-
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
   std::vector<RaycastResult> hits;
   std::vector<Canvas*> units = Canvas::SortedCanvases();
