@@ -12,7 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/Startup.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -53,12 +53,8 @@ int RunHost(const std::vector<std::string>& args) {
   std::signal(SIGTERM, OnSignal);
 
   Configure(o);
-  if (!LoadContent()) engine::Debug::LogError("Content could not be loaded completely; see the errors above.");
-  BeforeFirstScene();
-  const std::string boot = BootSceneName();
-  if (engine::SceneManager::IsRegistered(boot)) engine::SceneManager::LoadScene(boot);
-  else engine::Debug::LogError("The boot scene '" + boot + "' is not in the content.");
-  AfterFirstScene();
+  RegisterLibraries();
+  engine::Startup::Run();
 
   using clock = std::chrono::steady_clock;
   auto next = clock::now();

@@ -1,19 +1,9 @@
 #include "app/Startup.h"
 
-#include "core/ContentTypes.h"
-#include "core/boot/BootContentTypes.h"
-#include "gameplay/levels/LevelContentTypes.h"
-#include "platform/placements/InGameAds.h"
+#include "gameplay/GameplayLibrary.h"
 #include "platform/bridge/FakeJava.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/ContentLoader.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/audio/AudioTypes.h"
-#include "platform/engine/ui/UITypes.h"
-#include "platform/ui_effects/UIEffectTypes.h"
 #include "platform/http/HttpClient.h"
-#include "publisher_sdk/ContentTypes.h"
-#include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
 
 namespace app {
@@ -27,24 +17,6 @@ void Configure(const HostOptions& options) {
   if (!options.realtime) engine::http::HttpClient::SetWaitForResults(true);
 }
 
-bool LoadContent() {
-  // Every library's content types, before any content is read.
-  engine::RegisterUITypes();
-  engine::RegisterAudioTypes();
-  ui_effects::RegisterTypes();
-  Core::RegisterContentTypes();
-  Core::RegisterBootContentTypes();
-  RegisterLevelContentTypes();
-  placements::RegisterPlacementTypes();
-  HalvoraSpace::RegisterContentTypes();
-  int scenes = engine::ContentLoader::RegisterScenes();
-  return scenes > 0;
-}
-
-void BeforeFirstScene() { HalvoraSpace::HalvoraConfig::init(); }
-
-std::string BootSceneName() { return "Boot"; }
-
-void AfterFirstScene() { HalvoraSpace::HalvoraAppOpenAds::Initialize(); }
+void RegisterLibraries() { GameplayLibrary::Register(); }
 
 }  // namespace app

@@ -107,14 +107,15 @@ class HalvoraManager : public engine::Behaviour {
   static inline bool isLoadTimeAlreadySent = false;
   static constexpr const char* HALVORA_GAME_START_COUNT = "halvora_game_start_count";
 
+  /// Back to the state before Init (a world reset: tests start clean). The settings and the
+  /// ads plugged into the facade stay.
+  static void ResetState();
+
  private:
   engine::Routine StartupRoutine();
   engine::Routine AdvertisingIdRoutine();
   engine::Routine PingRoutine();
   static std::string OperatingSystem();
-  /// Back to the state before Init (a world reset: tests start clean). The settings and the
-  /// ads plugged into the facade stay.
-  static void ResetState();
 
   engine::Subscription cmpMessages, trackingMessages, tokenMessages;
   int logListener = -1;

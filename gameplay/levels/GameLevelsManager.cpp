@@ -8,7 +8,6 @@
 #include "core/services/SceneLoader.h"
 #include "core/services/Service.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 #include "publisher_sdk/Halvora.h"
 #include "publisher_sdk/HalvoraManager.h"
 
@@ -25,11 +24,6 @@ constexpr const char* LevelCompletedPlace = "int_level_completed";
 constexpr const char* LevelFailedPlace = "int_level_failed";
 
 PersistentData::SaveData& Saved() { return *Service::Get<PersistentData>().general; }
-
-[[maybe_unused]] const bool resetRegistered = [] {
-  engine::World::AddResetHandler([] { GameLevelsManager::ForgetPublished(); });
-  return true;
-}();
 
 }  // namespace
 

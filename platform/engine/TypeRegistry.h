@@ -4,8 +4,9 @@
 // JSON layer uses. Registered under the type's full name (its TypeName constant, or a name
 // given); content may also use the short name (after the last '.') when no other type shares it.
 //
-// Libraries register their types from a function the host calls before content is loaded
-// (registration from static initialisers in a static library would be dropped by the linker).
+// Each library registers its types from its one registration function (see Libraries.h), never
+// from a static initialiser (the linker drops unreferenced ones from static libraries) or on
+// first use.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/TypeName.h"
 
 namespace engine {

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 
 namespace engine::http {
 
@@ -213,25 +212,9 @@ Worker& TheWorker() {
   return worker;
 }
 
-/// Registers Pump at the input step of the frame on first use (again after a world reset).
-void EnsurePumpHook() {
-  static int hook = -1;
-  static bool resetHandlerAdded = false;
-  if (hook >= 0) return;
-  hook = World::AddHook(FramePhase::Input, [] { HttpClient::Pump(); });
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    World::AddResetHandler([] {
-      World::RemoveHook(hook);
-      hook = -1;
-    });
-  }
-}
-
 }  // namespace
 
 void HttpClient::Get(HttpRequest request, Callback onDone) {
-  EnsurePumpHook();
   TheWorker().Add(Job{std::move(request), std::move(onDone)});
 }
 

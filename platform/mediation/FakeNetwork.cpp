@@ -9,7 +9,6 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 
 namespace engine::mediation {
 
@@ -48,7 +47,6 @@ struct State {
   std::optional<FakeNetwork::Request> onScreen;
   std::vector<FakeNetwork::Request> loads, shows;
   std::vector<Due> due;
-  int hook = -1;
 };
 
 State& S() {
@@ -57,10 +55,7 @@ State& S() {
 }
 
 void ClearState() {
-  State& s = S();
-  const int hook = s.hook;
-  s = State{};
-  s.hook = hook;
+  S() = State{};
   FakeNetwork::settings = FakeNetworkSettings{};
 }
 
@@ -86,24 +81,7 @@ void ClearListeners() {
   Mediation::Banner.OnAdClicked.Clear();
 }
 
-/// Registers Tick at the input step on first use (again after a world reset, which also forgets
-/// the SDK's state, the scripts and the listeners, so that every test world starts clean).
-State& Ready() {
-  State& s = S();
-  if (s.hook >= 0) return s;
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    World::AddResetHandler([] {
-      World::RemoveHook(S().hook);
-      S().hook = -1;
-      ClearState();
-      ClearListeners();
-    });
-  }
-  s.hook = World::AddHook(FramePhase::Input, [] { FakeNetwork::Tick(); });
-  return s;
-}
+State& Ready() { return S(); }
 
 void After(float seconds, std::function<void()> fn) {
   State& s = Ready();
@@ -412,9 +390,11 @@ void Mediation::StopBannerAutoRefresh(const std::string& adUnitId) {
 
 // ---------------------------------------------------------------- the fake's own side
 
-void FakeNetwork::Reset() {
-  Ready();
+void FakeNetwork::Reset() { ClearState(); }
+
+void FakeNetwork::ResetWorld() {
   ClearState();
+  ClearListeners();
 }
 
 void FakeNetwork::SetScript(const std::string& adUnitId, UnitScript script) {

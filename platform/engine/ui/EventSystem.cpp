@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -27,11 +26,6 @@ PointerState& P() {
   static PointerState p;
   return p;
 }
-
-[[maybe_unused]] const bool registered = [] {
-  World::AddResetHandler([] { EventSystem::Reset(); });
-  return true;
-}();
 
 GameObject* TopHit(Vector2 point) {
   std::vector<RaycastResult> hits = EventSystem::RaycastAll(point);

@@ -1,8 +1,9 @@
-#include "platform/ui_effects/UIEffectTypes.h"
+#include "platform/ui_effects/UIEffectsLibrary.h"
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/Libraries.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/pool/PoolLibrary.h"
 #include "platform/ui_effects/Gradient.h"
 #include "platform/ui_effects/Grayscale.h"
 #include "platform/ui_effects/Shine.h"
@@ -11,7 +12,9 @@
 
 namespace ui_effects {
 
-void RegisterTypes() {
+void UIEffectsLibrary::Register() {
+  pool::PoolLibrary::Register();
+  if (!engine::Libraries::FirstRegistration("ui_effects")) return;
   engine::TypeRegistry::RegisterComponent<Gradient>();
   engine::TypeRegistry::RegisterComponent<Shine>();
   engine::TypeRegistry::RegisterComponent<Transition>();
