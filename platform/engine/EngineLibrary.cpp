@@ -1,5 +1,7 @@
 #include "platform/engine/EngineLibrary.h"
 
+#include "platform/engine/Application.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Libraries.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
@@ -79,6 +81,8 @@ void EngineLibrary::Register() {
   TypeRegistry::RegisterComponent<AudioSource>();
   TypeRegistry::RegisterComponent<AudioListener>();
   TypeRegistry::RegisterComponent<ParticleSystem>();
+
+  LayerMask::LoadSettings(Application::contentPath() + "/settings/layers.json");
 }
 
 }  // namespace engine
