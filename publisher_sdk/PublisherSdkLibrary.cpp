@@ -4,7 +4,6 @@
 #include "platform/engine/Startup.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/placements/PlacementsLibrary.h"
 #include "publisher_sdk/HalvoraAds.h"
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraAttribution.h"
@@ -12,11 +11,12 @@
 #include "publisher_sdk/HalvoraLocalizationText.h"
 #include "publisher_sdk/HalvoraManager.h"
 #include "publisher_sdk/HalvoraOfflineManager.h"
+#include "ui_anim/UIAnimLibrary.h"
 
 namespace HalvoraSpace {
 
 void PublisherSdkLibrary::Register() {
-  placements::PlacementsLibrary::Register();
+  Features::SimpleAnimation::UIAnimLibrary::Register();
   if (!engine::Libraries::FirstRegistration("publisher_sdk")) return;
 
   engine::World::AddResetHandler([] { HalvoraManager::ResetState(); });

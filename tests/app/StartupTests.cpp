@@ -18,7 +18,7 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
   app::RegisterLibraries();  // the test environment made the same call: nothing registers twice
   EXPECT_EQ(engine::Libraries::Registered(),
             (std::vector<std::string>{"engine", "http", "tween", "pool", "ui_effects", "haptics", "bridge",
-                                      "mediation", "attribution", "placements", "publisher_sdk", "core",
+                                      "mediation", "attribution", "placements", "ui_anim", "publisher_sdk", "core",
                                       "gameplay"}));
   // Input: input, UI pointer events, audio, particles, the Java side, HTTP, the ad network.
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 7u);
