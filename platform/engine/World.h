@@ -32,12 +32,13 @@
 //            1000  the Java side delivers its messages (bridge)
 //            1100  finished HTTP requests call back (http)
 //            1200  the mediation network delivers ad events (mediation)
-//   Physics     0  the physics step: simulation, then contact callbacks (physics)
-//   Animation   0  animators (animation)
+//   Physics     0  kept for the physics step: simulation, then contact callbacks
+//   Animation   0  kept for the animators
 //   Tweens      0  tweens advance (tween)
 //   LateUpdate  0  canvases are laid out (engine)
 // A hook of a game library picks an order around these (a camera rig that follows what the
-// animators moved: LateUpdate, order 100).
+// animators moved: LateUpdate, order 100). Libraries add their hooks from their registration
+// function (Libraries.h), once per process; hooks stay across world resets.
 #include <cstdint>
 #include <functional>
 #include <limits>
