@@ -82,12 +82,12 @@ class Worker {
   }
 
   void Pump() {
+    std::unique_lock lock(mutex);
+    if (waitForResults) finishedCv.wait(lock, [this] { return finished.size() >= inFlight; });
+    if (finished.empty()) return;  // a frame without results allocates nothing
     std::deque<Finished> ready;
-    {
-      std::unique_lock lock(mutex);
-      if (waitForResults) finishedCv.wait(lock, [this] { return finished.size() >= inFlight; });
-      ready.swap(finished);
-    }
+    ready.swap(finished);
+    lock.unlock();
     for (Finished& f : ready) {
       {
         std::lock_guard lock(mutex);
@@ -207,8 +207,11 @@ class Worker {
   std::thread thread;
 };
 
+bool workerMade = false;  // set once the worker thread runs (the first request, or a setting)
+
 Worker& TheWorker() {
   static Worker worker;
+  workerMade = true;
   return worker;
 }
 
@@ -218,10 +221,16 @@ void HttpClient::Get(HttpRequest request, Callback onDone) {
   TheWorker().Add(Job{std::move(request), std::move(onDone)});
 }
 
-void HttpClient::Pump() { TheWorker().Pump(); }
-void HttpClient::WaitForFinished() { TheWorker().WaitForFinished(); }
+// Called every frame: until something asks for the worker there is nothing to deliver, and no
+// thread is started for it.
+void HttpClient::Pump() {
+  if (workerMade) TheWorker().Pump();
+}
+void HttpClient::WaitForFinished() {
+  if (workerMade) TheWorker().WaitForFinished();
+}
 
-size_t HttpClient::InFlight() { return TheWorker().InFlight(); }
+size_t HttpClient::InFlight() { return workerMade ? TheWorker().InFlight() : 0; }
 
 void HttpClient::SetWaitForResults(bool wait) { TheWorker().SetWaitForResults(wait); }
 
