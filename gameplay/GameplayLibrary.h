@@ -1,7 +1,6 @@
 #pragma once
 // The gameplay's registration (see platform/engine/Libraries.h): the levels manager's reset
 // handler and the level content types. Registers the core (and every library below it) first.
-// Today the top library: the host's one registration call.
 
 struct GameplayLibrary {
   static void Register();

@@ -116,6 +116,8 @@ class HalvoraManager : public engine::Behaviour {
   engine::Routine AdvertisingIdRoutine();
   engine::Routine PingRoutine();
   static std::string OperatingSystem();
+  /// The launch counter one launch on, saved.
+  static int CountLaunch();
 
   engine::Subscription cmpMessages, trackingMessages, tokenMessages;
   int logListener = -1;

@@ -48,7 +48,6 @@ class GameLevelsManager : public engine::DataAsset,
   /// The editor defaults.
   RemoteData remoteData;
 
-  static inline engine::Event<int> OnLevelChanged;
   static inline engine::Event<int> OnStageChanged;
   /// Raised where a finished or lost level empties the in-level upgrade store; the upgrades
   /// service clears itself on it.
@@ -111,6 +110,8 @@ class GameLevelsManager : public engine::DataAsset,
 
  private:
   void SceneLoader_OnLevelLoadEnd();
+  /// The saved level number; one below 1 is logged, and 1 is saved and returned.
+  static int CheckedLevelIndex();
   /// The catalogue number for a saved level number, checked against the catalogue.
   static int MapLevelNumber(int savedLevel);
   static std::string StageName(const LevelData* level, int stage);

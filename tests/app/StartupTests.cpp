@@ -19,7 +19,7 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
   EXPECT_EQ(engine::Libraries::Registered(),
             (std::vector<std::string>{"engine", "http", "tween", "pool", "ui_effects", "haptics", "bridge",
                                       "mediation", "attribution", "placements", "ui_anim", "publisher_sdk", "core",
-                                      "gameplay"}));
+                                      "gameplay", "meta"}));
   // Input: input, UI pointer events, audio, particles, the Java side, HTTP, the ad network.
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 7u);
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Tweens), 1u);
@@ -28,7 +28,7 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
   for (const char* component : {"Image", "UIEffects.Shine", "placements.AdPlacement",
                                 "HalvoraSpace.HalvoraLocalizationText", "Core.Infrastructure.GameLoader"})
     EXPECT_NE(engine::TypeRegistry::FindComponent(component), nullptr) << component;
-  for (const char* asset : {"AudioClip", "Infrastructure.Services.SceneLoader", "GameLevelsManager"})
+  for (const char* asset : {"AudioClip", "Infrastructure.Services.SceneLoader", "GameLevelsManager", "ShopService"})
     EXPECT_NE(engine::TypeRegistry::FindAsset(asset), nullptr) << asset;
   EXPECT_EQ(engine::Startup::FirstScene(), "Boot");
 }

@@ -1,6 +1,7 @@
 // The shipped content booted the way the host boots it: the libraries registered (by the test
-// environment, as the host registers them), then the host's own start (engine::Startup::Run:
-// scenes, the publisher SDK, the boot scene), frames stepped until level 1 is on screen.
+// environment, with the host's own call), then the host's own start (engine::Startup::Run: scenes,
+// the publisher SDK, the boot scene), frames stepped until level 1 is on screen. (It lives with the
+// host's tests because the shipped service lists name every library's services.)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -97,8 +98,11 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
   std::cout << "Boot to level 1 loaded: frame " << first.levelLoadedFrame << ", "
             << first.levelLoadedMilliseconds << " ms of wall time\n";
 
-  const std::vector<std::string> services = {"SceneLoader", "InternetConnection", "PersistentData", "AdsProvider",
-                                             "AudioService", "GameLevelsManager"};
+  const std::vector<std::string> services = {"SceneLoader",       "InternetConnection", "PersistentData",
+                                             "AdsProvider",       "AudioService",       "GameLevelsManager",
+                                             "ResourcesData",     "AllResourcesData",   "InventoryService",
+                                             "TalentService",     "TotalPowerService",  "ShopService",
+                                             "OffersService"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];
