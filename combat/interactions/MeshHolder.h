@@ -7,7 +7,7 @@
 #include "combat/interactions/IMeshProvider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/rendering/Renderer.h"
 
 namespace Core::Characters::Meshes {

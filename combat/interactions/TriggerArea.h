@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/physics/Collider.h"

@@ -18,7 +18,7 @@
 #include "combat/interactions/IVisionProvider.h"
 #include "combat/interactions/TriggerArea.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 

@@ -35,7 +35,7 @@
 #include "combat/weapons/ProjectileAttribute.h"
 #include "combat/weapons/ProjectileSpawnType.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 

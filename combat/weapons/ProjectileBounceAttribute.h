@@ -29,6 +29,7 @@
 #include "combat/weapons/ProjectileAttribute.h"
 #include "combat/weapons/ProjectileSpawnType.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 
 namespace Core::Weapons::Projectiles {
 

@@ -8,6 +8,7 @@
 
 #include "combat/weapons/ProjectileAttribute.h"
 #include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/RefField.h"
 
 namespace Core::Weapons::Projectiles {
 

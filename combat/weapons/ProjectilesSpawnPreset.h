@@ -2,7 +2,7 @@
 // The muzzle points for one projectile count: each point's position and facing.
 #include <vector>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
