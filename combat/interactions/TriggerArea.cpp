@@ -11,9 +11,7 @@ void TriggerArea::Awake() {
 bool TriggerArea::IsIgnoredByLayerFilter(const engine::Collider& other) const {
   if (!useLayerFilter) return false;
   const engine::GameObject* object = other.gameObject();
-  const int layer = object != nullptr ? object->layer : 0;
-  const unsigned bit = static_cast<unsigned>(((layer % 32) + 32) % 32);
-  return (static_cast<std::uint32_t>(ignoreLayer) >> bit & 1u) != 0;
+  return ignoreLayer.Contains(object != nullptr ? object->layer : 0);
 }
 
 void TriggerArea::OnTriggerEnter(engine::Collider& other) {

@@ -4,12 +4,12 @@
 // collider that leaves the simulation, for instance by going back to the pool, ends its contact
 // without an exit). With the layer filter on, colliders on the layers of `ignoreLayer` are
 // ignored (the bit of the other object's layer taken modulo 32).
-#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/RefField.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/ITriggerEnterHandler.h"
@@ -28,8 +28,8 @@ class TriggerArea : public engine::Behaviour, public engine::ITriggerEnterHandle
   /// The collider it watches; the collider on the same object when content leaves it unset.
   engine::Ref<engine::Collider> trigger;
   bool useLayerFilter = false;
-  /// Layers to ignore while the filter is on (bit n: layer n).
-  std::int32_t ignoreLayer = 0;
+  /// Layers to ignore while the filter is on.
+  engine::LayerMask ignoreLayer;
 
   engine::Collider* Trigger() const { return trigger.Get(); }
   /// False while the filter is off; otherwise whether the other object's layer is in the mask.

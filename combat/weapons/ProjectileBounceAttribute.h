@@ -28,6 +28,7 @@
 #include "combat/interactions/DamageData.h"
 #include "combat/weapons/ProjectileAttribute.h"
 #include "combat/weapons/ProjectileSpawnType.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RefField.h"
 
@@ -47,8 +48,8 @@ class ProjectileBounceAttribute : public ProjectileAttribute {
   float bounceRadius = 10.0f;
   float damageMultiplier = 0.5f;
   bool isReducedCountAfterCollision = false;
-  /// Layers searched for targets (bit n: layer n).
-  std::int32_t collisionLayerMask = 0;
+  /// Layers searched for targets.
+  engine::LayerMask collisionLayerMask;
   /// The record of the bounce shots (set by the stat set-up).
   std::shared_ptr<DamageData> damageData;
 

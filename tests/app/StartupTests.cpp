@@ -19,16 +19,18 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
   EXPECT_EQ(engine::Libraries::Registered(),
             (std::vector<std::string>{"engine", "http", "tween", "pool", "ui_effects", "haptics", "bridge",
                                       "mediation", "attribution", "placements", "ui_anim", "publisher_sdk", "core",
-                                      "gameplay", "meta"}));
+                                      "combat", "gameplay", "meta"}));
   // Input: input, UI pointer events, audio, particles, the Java side, HTTP, the ad network.
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 7u);
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Tweens), 1u);
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::LateUpdate), 1u);
   // A content type of each library that has some.
   for (const char* component : {"Image", "UIEffects.Shine", "placements.AdPlacement",
-                                "HalvoraSpace.HalvoraLocalizationText", "Core.Infrastructure.GameLoader"})
+                                "HalvoraSpace.HalvoraLocalizationText", "Core.Infrastructure.GameLoader",
+                                "Core.Weapons.Projectiles.Projectile"})
     EXPECT_NE(engine::TypeRegistry::FindComponent(component), nullptr) << component;
-  for (const char* asset : {"AudioClip", "Infrastructure.Services.SceneLoader", "GameLevelsManager", "ShopService"})
+  for (const char* asset : {"AudioClip", "Infrastructure.Services.SceneLoader", "Core.Stats.StatsConfig", "GameLevelsManager",
+                            "ShopService"})
     EXPECT_NE(engine::TypeRegistry::FindAsset(asset), nullptr) << asset;
   EXPECT_EQ(engine::Startup::FirstScene(), "Boot");
 }

@@ -76,7 +76,7 @@ TEST_F(DetectionTest, TriggerAreaRelaysContactsThroughItsLayerFilter) {
     SCOPED_TRACE(c.name);
     TriggerArea* area = Area("Area", {x, 0, 0}, 1);
     area->useLayerFilter = c.filter;
-    area->ignoreLayer = c.mask;
+    area->ignoreLayer = engine::LayerMask(static_cast<uint32_t>(c.mask));
     std::vector<std::string> heard;
     auto in = area->OnEnter.Subscribe([&](engine::Collider& o) { heard.push_back("enter " + o.gameObject()->name); });
     auto out = area->OnExit.Subscribe([&](engine::Collider& o) { heard.push_back("exit " + o.gameObject()->name); });

@@ -135,7 +135,7 @@ class BounceTest : public ProjectileTest {
     bounce = Asset<ProjectileBounceAttribute>("Bounce");
     bounce->projectilePrefab = shotModel->GetComponent<Projectile>();
     bounce->availableSpawnTypes = std::move(types);
-    bounce->collisionLayerMask = 1 << kUnitLayer;
+    bounce->collisionLayerMask = engine::LayerMask::Of(kUnitLayer);
     bullet = Model("Bullet", {Asset<ProjectileLineForceAttribute>("Line"), Asset<ProjectileDamageAttribute>("Damage"),
                               bounce, Asset<ProjectileCollisionsAttribute>("Collisions"),
                               Asset<ProjectileAutoDespawnAttribute>("AutoDespawn")});
@@ -261,7 +261,7 @@ TEST_F(ReuseTest, AReusedProjectileStartsClean) {
   auto* bounce = Asset<ProjectileBounceAttribute>("Bounce");
   bounce->projectilePrefab = model->GetComponent<Projectile>();
   bounce->availableSpawnTypes = {ProjectileSpawnType::Front};
-  bounce->collisionLayerMask = 1 << kUnitLayer;
+  bounce->collisionLayerMask = engine::LayerMask::Of(kUnitLayer);
   auto bullet = Model("Bullet", {Asset<ProjectileLineForceAttribute>("Line"), Asset<ProjectileDamageAttribute>("Damage"),
                                  bounce, Asset<ProjectileCollisionsAttribute>("BulletCollisions")});
   Unit("X", 4, 1);
