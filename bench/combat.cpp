@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "combat/CombatLibrary.h"
 #include "combat/interactions/DamageData.h"
 #include "combat/interactions/Damageable.h"
 #include "combat/interactions/Health.h"
@@ -161,6 +162,7 @@ struct Battle {
 };
 
 void BM_ProjectilesAgainstUnitParts(benchmark::State& state) {
+  CombatLibrary::Register();  // the physics step, the pool, the routines and tweens, as the host has them
   Battle battle;
   for (int i = 0; i < 300; ++i) battle.Frame();  // 5 s: every pool, list and buffer at its size
   const long hitsBefore = battle.hits;
