@@ -9,9 +9,11 @@
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/audio/AudioTypes.h"
+#include "platform/engine/rendering/RenderingTypes.h"
 #include "platform/engine/ui/UITypes.h"
 #include "platform/ui_effects/UIEffectTypes.h"
 #include "platform/http/HttpClient.h"
+#include "platform/spline/SplineTypes.h"
 #include "publisher_sdk/ContentTypes.h"
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
@@ -31,6 +33,8 @@ bool LoadContent() {
   // Every library's content types, before any content is read.
   engine::RegisterUITypes();
   engine::RegisterAudioTypes();
+  engine::RegisterRenderingTypes();
+  spline::RegisterTypes();
   ui_effects::RegisterTypes();
   Core::RegisterContentTypes();
   Core::RegisterBootContentTypes();
