@@ -9,6 +9,7 @@
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/audio/AudioTypes.h"
+#include "platform/engine/physics/PhysicsTypes.h"
 #include "platform/engine/rendering/RenderingTypes.h"
 #include "platform/engine/ui/UITypes.h"
 #include "platform/ui_effects/UIEffectTypes.h"
@@ -34,6 +35,7 @@ bool LoadContent() {
   engine::RegisterUITypes();
   engine::RegisterAudioTypes();
   engine::RegisterRenderingTypes();
+  engine::RegisterPhysicsTypes();
   spline::RegisterTypes();
   ui_effects::RegisterTypes();
   Core::RegisterContentTypes();

@@ -1,0 +1,105 @@
+#pragma once
+// The physics stand-in: settings, the layer collision matrix, queries and the step.
+//
+// The step (Simulate, run by the frame's fixed-step physics phase every Time::fixedDeltaTime
+// seconds of game time) moves the rigid bodies, then finds which colliders touch trigger
+// colliders, and then delivers trigger enter and exit to the behaviours on each trigger's own
+// object that implement ITriggerEnterHandler / ITriggerExitHandler, with the other collider:
+//   - a pair counts when at least one of the two is a trigger, both are in the simulation, their
+//     layers collide (IgnoreLayerCollision), and they belong to different bodies (two colliders
+//     of one rigid body, or of one object without a body, never touch);
+//   - enter comes in the first step in which a pair touches, exit in the first step in which it
+//     no longer does; a pair that parts and touches again enters again;
+//   - a collider that leaves the simulation (disabled, its object deactivated or returned to the
+//     pool, destroyed) ends its pairs without an exit; when it comes back while still touching,
+//     enter comes again in the next step;
+//   - a collider whose body moved in the step (by velocity, or MovePosition) is swept along that
+//     move, so a fast projectile reports what it passed even when it ends the step beyond it;
+//   - in one step, every exit is delivered before every enter, each in the order the pairs were
+//     first made; a collider that an earlier handler of the same step took out of the simulation
+//     receives and causes no further events of that step.
+// Non-trigger colliders never push each other: bodies pass through one another.
+//
+// Queries see the colliders as the last step (or SyncTransforms) left them; colliders enabled
+// since are seen where they were enabled. With autoSyncTransforms every query first re-reads
+// every collider's pose. Rays starting inside a collider do not hit it. Layer masks are 32-bit
+// masks of layer bits (layer n is bit n; layers are taken modulo 32). queriesHitTriggers (on by
+// default) decides whether queries report triggers, unless a query says otherwise. Overlap
+// queries return colliders in the order they entered the simulation; of two equally near ray hits
+// the one that entered first wins.
+//
+// The broad phase is a hashed uniform grid (cell size broadPhaseCellSize, 2 world units by
+// default); a collider spanning more than 8 cells along an axis is tested against every query and
+// every trigger directly. A steady-state step allocates nothing.
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Ray.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/physics/QueryTriggerInteraction.h"
+#include "platform/engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+
+class Physics {
+ public:
+  static constexpr int IgnoreRaycastLayer = 1 << 2;
+  static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
+  static constexpr int AllLayers = ~0;
+  static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+  static inline Vector3 gravity{0.0f, -9.81f, 0.0f};
+  static inline bool queriesHitTriggers = true;
+  static inline bool autoSyncTransforms = false;
+
+  /// The nearest collider on the ray within maxDistance.
+  static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+  }
+
+  /// Every collider touching the sphere.
+  static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = AllLayers,
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  /// The same into `results` (as many as fit); returns how many were written.
+  static int OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
+                                   int layerMask = AllLayers,
+                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  /// Every collider touching the box (half sizes along the orientation's axes).
+  static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
+                                           Quaternion orientation = Quaternion::identity, int layerMask = AllLayers,
+                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
+                                Quaternion orientation = Quaternion::identity, int layerMask = AllLayers,
+                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+  /// Whether colliders on the two layers touch (every pair of layers does by default).
+  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
+  /// One physics step of `step` seconds (the frame runs these; tests and tools may too).
+  static void Simulate(float step);
+  /// Re-reads every collider's pose for the queries.
+  static void SyncTransforms();
+
+  static float broadPhaseCellSize();
+  static void SetBroadPhaseCellSize(float size);
+
+  /// Colliders in the simulation now.
+  static size_t ColliderCount();
+  /// Back to the defaults (settings, matrix); called by World::Reset.
+  static void ResetSettings();
+};
+
+}  // namespace engine
