@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/animation/AnimationTypes.h"
 #include "platform/engine/audio/AudioTypes.h"
 #include "platform/engine/physics/PhysicsTypes.h"
 #include "platform/engine/rendering/RenderingTypes.h"
@@ -36,6 +37,7 @@ bool LoadContent() {
   engine::RegisterAudioTypes();
   engine::RegisterRenderingTypes();
   engine::RegisterPhysicsTypes();
+  engine::RegisterAnimationTypes();
   spline::RegisterTypes();
   ui_effects::RegisterTypes();
   Core::RegisterContentTypes();

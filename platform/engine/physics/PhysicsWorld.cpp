@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HandlerDispatch.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -58,7 +59,6 @@ struct State {
   std::vector<uint32_t> stamps;  // per slot: the query that last saw it
   uint32_t stamp = 0;
   std::vector<int> found;  // overlap query results (slots)
-  std::vector<Behaviour*> receivers;
   uint32_t matrix[32];
   double accumulator = 0;
   double lastGameTime = 0;
@@ -239,25 +239,13 @@ void Diff(State& s) {
   s.pairs.swap(s.next);
 }
 
-template <class Handler, class Fn>
-void Send(State& s, GameObject* target, Fn fn) {
-  // The receivers are collected first: a handler may add or remove components.
-  s.receivers.clear();
-  for (const auto& c : target->AllComponents())
-    if (c->IsBehaviour() && dynamic_cast<Handler*>(c.get())) s.receivers.push_back(static_cast<Behaviour*>(c.get()));
-  for (size_t k = 0; k < s.receivers.size(); ++k) {
-    Behaviour* b = s.receivers[k];
-    if (b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
-    Handler* h = dynamic_cast<Handler*>(b);
-    Guarded("trigger handler", [&] { fn(*h); });
-  }
-}
-
-void Deliver(State& s, bool enter, Collider* trigger, Collider* other) {
+void Deliver(bool enter, Collider* trigger, Collider* other) {
   GameObject* g = trigger->gameObject();
-  if (!g) return;
-  if (enter) Send<ITriggerEnterHandler>(s, g, [other](ITriggerEnterHandler& h) { h.OnTriggerEnter(other); });
-  else Send<ITriggerExitHandler>(s, g, [other](ITriggerExitHandler& h) { h.OnTriggerExit(other); });
+  if (enter) {
+    detail::SendToHandlers<ITriggerEnterHandler>(g, "OnTriggerEnter", [other](ITriggerEnterHandler& h) { h.OnTriggerEnter(other); });
+  } else {
+    detail::SendToHandlers<ITriggerExitHandler>(g, "OnTriggerExit", [other](ITriggerExitHandler& h) { h.OnTriggerExit(other); });
+  }
 }
 
 void Dispatch(State& s) {
@@ -272,8 +260,8 @@ void Dispatch(State& s) {
     if (!live()) continue;
     Collider* a = s.proxies[static_cast<size_t>(p.slotA)].collider;
     Collider* b = s.proxies[static_cast<size_t>(p.slotB)].collider;
-    if (p.aTrigger) Deliver(s, ev.enter, a, b);
-    if (p.bTrigger && live()) Deliver(s, ev.enter, b, a);
+    if (p.aTrigger) Deliver(ev.enter, a, b);
+    if (p.bTrigger && live()) Deliver(ev.enter, b, a);
   }
 }
 
