@@ -9,18 +9,14 @@ namespace {
 constexpr int kRange = (1 << 20) - 1;  // cell coordinates kept in 21 bits each
 
 int ToCell(float v, float inverse) {
-  double c = std::floor(static_cast<double>(v) * static_cast<double>(inverse));
-  if (!(c > -kRange)) return -kRange;  // NaN included
-  if (c > kRange) return kRange;
+  float c = std::floor(v * inverse);
+  if (!(c > -static_cast<float>(kRange))) return -kRange;  // NaN included
+  if (c > static_cast<float>(kRange)) return kRange;
   return static_cast<int>(c);
 }
 
-uint64_t Mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
+/// Fibonacci hashing: the top bits of the key times 2^64 / golden ratio pick the bucket.
+size_t BucketOf(uint64_t key, int shift) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift); }
 }  // namespace
 
 void BroadPhaseGrid::SetCellSize(float value) {
@@ -28,13 +24,26 @@ void BroadPhaseGrid::SetCellSize(float value) {
   inverse = 1.0f / size;
 }
 
-void BroadPhaseGrid::Clear() {
+void BroadPhaseGrid::Begin(const Bounds& region, size_t expected) {
   entries.clear();
   large.clear();
-  for (Bucket& b : buckets) b.head = -1;
-  used = 0;
   extent = Bounds();
   hasExtent = false;
+  Cell a = CellOf(region.min()), b = CellOf(region.max());
+  const size_t cells = static_cast<size_t>(b.x - a.x + 1) * static_cast<size_t>(b.y - a.y + 1) *
+                       static_cast<size_t>(b.z - a.z + 1);
+  dense = cells <= kDenseCells && cells <= 16 * std::max<size_t>(expected, 64);
+  if (dense) {
+    lo = a;
+    nx = b.x - a.x + 1;
+    ny = b.y - a.y + 1;
+    nz = b.z - a.z + 1;
+    if (heads.capacity() < cells) heads.reserve(cells + cells / 2);  // room for a region that breathes
+    heads.assign(cells, -1);
+  } else {
+    for (Bucket& k : buckets) k.head = -1;
+    used = 0;
+  }
 }
 
 uint64_t BroadPhaseGrid::Key(const Cell& c) {
@@ -46,70 +55,89 @@ BroadPhaseGrid::Cell BroadPhaseGrid::CellOf(Vector3 p) const {
   return Cell{ToCell(p.x, inverse), ToCell(p.y, inverse), ToCell(p.z, inverse)};
 }
 
-void BroadPhaseGrid::CellRange(const Bounds& box, Cell& lo, Cell& hi) const {
-  lo = CellOf(box.min());
-  hi = CellOf(box.max());
+void BroadPhaseGrid::CellRange(const Bounds& box, Cell& a, Cell& b) const {
+  a = CellOf(box.min());
+  b = CellOf(box.max());
 }
 
 void BroadPhaseGrid::Grow() {
   std::vector<Bucket> old;
   old.swap(buckets);
   buckets.assign(std::max<size_t>(64, old.size() * 2), Bucket{});
+  shift = 64;
+  for (size_t n = buckets.size(); n > 1; n >>= 1) --shift;
   used = 0;
-  for (const Bucket& b : old) {
-    if (b.head < 0) continue;
-    Bucket& n = FindOrAdd(b.key);
-    n.head = b.head;
+  for (const Bucket& k : old) {
+    if (k.head < 0) continue;
+    FindOrAdd(k.key).head = k.head;
   }
 }
 
 BroadPhaseGrid::Bucket& BroadPhaseGrid::FindOrAdd(uint64_t key) {
   if (buckets.empty() || (used + 1) * 2 > buckets.size()) Grow();
-  size_t mask = buckets.size() - 1;
-  for (size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
-    Bucket& b = buckets[i];
-    if (b.head < 0) {
-      b.key = key;
+  const size_t mask = buckets.size() - 1;
+  for (size_t i = BucketOf(key, shift);; i = (i + 1) & mask) {
+    Bucket& k = buckets[i];
+    if (k.head < 0) {
+      k.key = key;
       ++used;
-      return b;
+      return k;
     }
-    if (b.key == key) return b;
+    if (k.key == key) return k;
   }
+}
+
+int* BroadPhaseGrid::Slot(const Cell& c) {
+  if (!dense) return &FindOrAdd(Key(c)).head;
+  int x = c.x - lo.x, y = c.y - lo.y, z = c.z - lo.z;
+  if (x < 0 || y < 0 || z < 0 || x >= nx || y >= ny || z >= nz) return nullptr;
+  return &heads[(static_cast<size_t>(x) * static_cast<size_t>(ny) + static_cast<size_t>(y)) * static_cast<size_t>(nz) +
+                static_cast<size_t>(z)];
 }
 
 int BroadPhaseGrid::Head(const Cell& c) const {
+  if (dense) {
+    int x = c.x - lo.x, y = c.y - lo.y, z = c.z - lo.z;
+    if (x < 0 || y < 0 || z < 0 || x >= nx || y >= ny || z >= nz) return -1;
+    return heads[(static_cast<size_t>(x) * static_cast<size_t>(ny) + static_cast<size_t>(y)) * static_cast<size_t>(nz) +
+                 static_cast<size_t>(z)];
+  }
   if (buckets.empty()) return -1;
-  uint64_t key = Key(c);
-  size_t mask = buckets.size() - 1;
-  for (size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
-    const Bucket& b = buckets[i];
-    if (b.head < 0) return -1;
-    if (b.key == key) return b.head;
+  const uint64_t key = Key(c);
+  const size_t mask = buckets.size() - 1;
+  for (size_t i = BucketOf(key, shift);; i = (i + 1) & mask) {
+    const Bucket& k = buckets[i];
+    if (k.head < 0) return -1;
+    if (k.key == key) return k.head;
   }
 }
 
-void BroadPhaseGrid::Insert(int slot, uint32_t id, const Bounds& box) {
+bool BroadPhaseGrid::Insert(int slot, uint32_t id, const Bounds& box, bool trigger) {
+  const Vector3 bmin = box.min(), bmax = box.max();
+  const Cell a = CellOf(bmin), b = CellOf(bmax);
+  const bool isLarge = b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
+  if (!isLarge && dense && (a.x < lo.x || a.y < lo.y || a.z < lo.z || b.x >= lo.x + nx || b.y >= lo.y + ny ||
+                            b.z >= lo.z + nz)) {
+    return false;
+  }
   if (hasExtent) {
-    extent.Encapsulate(box);
+    extent.SetMinMax(Vector3::Min(extent.min(), bmin), Vector3::Max(extent.max(), bmax));
   } else {
     extent = box;
     hasExtent = true;
   }
-  Cell lo, hi;
-  CellRange(box, lo, hi);
-  if (hi.x - lo.x >= kLargeCells || hi.y - lo.y >= kLargeCells || hi.z - lo.z >= kLargeCells) {
-    large.push_back(Entry{slot, id, -1});
-    return;
+  if (isLarge) {
+    large.push_back(Entry{slot, id, -1, trigger, bmin, bmax});
+    return true;
   }
-  for (int x = lo.x; x <= hi.x; ++x)
-    for (int y = lo.y; y <= hi.y; ++y)
-      for (int z = lo.z; z <= hi.z; ++z) {
-        // An entry index stays valid while the bucket table grows (it stores heads, not entries).
-        int index = static_cast<int>(entries.size());
-        Bucket& b = FindOrAdd(Key(Cell{x, y, z}));
-        entries.push_back(Entry{slot, id, b.head});
-        b.head = index;
+  for (int x = a.x; x <= b.x; ++x)
+    for (int y = a.y; y <= b.y; ++y)
+      for (int z = a.z; z <= b.z; ++z) {
+        int* head = Slot(Cell{x, y, z});
+        entries.push_back(Entry{slot, id, *head, trigger, bmin, bmax});
+        *head = static_cast<int>(entries.size()) - 1;
       }
+  return true;
 }
 
 }  // namespace engine::physics

@@ -128,12 +128,29 @@ void ReadProxy(Proxy& p) {
 }
 
 void RebuildGrid(State& s) {
-  s.grid.Clear();
+  // The region of the grid: around every box small enough to go into cells.
+  const float span = s.grid.cellSize() * BroadPhaseGrid::kLargeCells;
+  Bounds region;
+  bool any = false;
+  size_t count = 0;
+  for (const Proxy& p : s.proxies) {
+    if (!p.collider) continue;
+    ++count;
+    Vector3 size = p.fat.size();
+    if (size.x >= span || size.y >= span || size.z >= span) continue;
+    if (any) {
+      region.SetMinMax(Vector3::Min(region.min(), p.fat.min()), Vector3::Max(region.max(), p.fat.max()));
+    } else {
+      region = p.fat;
+      any = true;
+    }
+  }
+  s.grid.Begin(region, count);
+  s.gridValid = true;
   for (size_t i = 0; i < s.proxies.size(); ++i) {
     const Proxy& p = s.proxies[i];
-    if (p.collider) s.grid.Insert(static_cast<int>(i), p.id, p.fat);
+    if (p.collider && !s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.trigger)) s.gridValid = false;
   }
-  s.gridValid = true;
 }
 
 bool Touching(const Proxy& p, const Proxy& q) {
@@ -185,14 +202,14 @@ void FindPairs(State& s) {
       for (int y = lo.y; y <= hi.y; ++y)
         for (int z = lo.z; z <= hi.z; ++z) {
           const BroadPhaseGrid::Cell cell{x, y, z};
+          // The grid was built just now: every entry is live, and carries the box and trigger
+          // flag it was built with.
           for (int e = s.grid.Head(cell); e >= 0; e = s.grid.At(e).next) {
             const BroadPhaseGrid::Entry& entry = s.grid.At(e);
             const int j = entry.slot;
-            if (j == slot || !Live(s, j, entry.id)) continue;
-            const Proxy& q = s.proxies[static_cast<size_t>(j)];
-            if (q.trigger && j < slot) continue;
-            if (!p.fat.Intersects(q.fat)) continue;
-            if (!(s.grid.CellOf(Vector3::Max(p.fat.min(), q.fat.min())) == cell)) continue;
+            if (j == slot || (entry.trigger && j < slot)) continue;
+            if (!entry.Overlaps(p.fat)) continue;
+            if (!(s.grid.CellOf(Vector3::Max(p.fat.min(), entry.min)) == cell)) continue;
             Consider(s, slot, j);
           }
         }
@@ -290,7 +307,9 @@ void PhysicsWorld::Register(Collider* c) {
   ReadProxy(p);
   p.fat = p.shape.bounds;
   ++s.live;
-  if (s.gridValid) s.grid.Insert(slot, p.id, p.fat);
+  // Between steps a new collider joins the grid at once, unless it lies outside its region; then
+  // the next query builds the grid again.
+  if (s.gridValid && !s.grid.Insert(slot, p.id, p.fat, p.trigger)) s.gridValid = false;
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
