@@ -16,6 +16,8 @@
 #include "platform/ui_effects/UIEffectTypes.h"
 #include "platform/http/HttpClient.h"
 #include "platform/spline/SplineTypes.h"
+#include "platform/camera_rig/CameraRigTypes.h"
+#include "platform/joystick/JoystickTypes.h"
 #include "publisher_sdk/ContentTypes.h"
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
@@ -39,6 +41,8 @@ bool LoadContent() {
   engine::RegisterPhysicsTypes();
   engine::RegisterAnimationTypes();
   spline::RegisterTypes();
+  camera_rig::RegisterTypes();
+  joystick::RegisterTypes();
   ui_effects::RegisterTypes();
   Core::RegisterContentTypes();
   Core::RegisterBootContentTypes();
