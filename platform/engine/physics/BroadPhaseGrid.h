@@ -48,6 +48,11 @@ class BroadPhaseGrid {
   /// False when the box lies outside the region of an array grid (nothing is added then).
   bool Insert(int slot, uint32_t id, const Bounds& box, bool trigger = false);
 
+  /// True when a box goes to the list of large entries rather than into cells.
+  bool IsLarge(const Bounds& box) const {
+    Cell a = CellOf(box.min()), b = CellOf(box.max());
+    return b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
+  }
   Cell CellOf(Vector3 p) const;
   /// The cells a box covers (inclusive), clamped to the grid's coordinate range.
   void CellRange(const Bounds& box, Cell& lo, Cell& hi) const;

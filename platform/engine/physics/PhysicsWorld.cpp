@@ -31,6 +31,7 @@ struct Proxy {
   const void* body = nullptr;  // the rigid body, or the object for a collider without one
   int layer = 0;
   bool trigger = false;
+  bool large = false;  // in the grid's list of large entries, not in its cells
 };
 
 struct Pair {
@@ -148,9 +149,38 @@ void RebuildGrid(State& s) {
   s.grid.Begin(region, count);
   s.gridValid = true;
   for (size_t i = 0; i < s.proxies.size(); ++i) {
-    const Proxy& p = s.proxies[i];
-    if (p.collider && !s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.trigger)) s.gridValid = false;
+    Proxy& p = s.proxies[i];
+    if (!p.collider) continue;
+    p.large = s.grid.IsLarge(p.fat);
+    if (!s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.trigger)) s.gridValid = false;
   }
+}
+
+/// Calls fn(slot) once for every collider in the grid's cells that touch `box` (the large ones
+/// are not in cells): by walking the cells when they are not too many, else by going through
+/// every collider.
+template <class Fn>
+void ForEachInCells(State& s, const Bounds& box, Fn fn) {
+  const Bounds& extent = s.grid.Extent();
+  Vector3 lo = Vector3::Max(box.min(), extent.min()), hi = Vector3::Min(box.max(), extent.max());
+  if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return;
+  BroadPhaseGrid::Cell a = s.grid.CellOf(lo), b = s.grid.CellOf(hi);
+  const double cells = static_cast<double>(b.x - a.x + 1) * (b.y - a.y + 1) * (b.z - a.z + 1);
+  if (cells > 4096 && cells > static_cast<double>(s.proxies.size())) {
+    for (size_t j = 0; j < s.proxies.size(); ++j)
+      if (s.proxies[j].collider && !s.proxies[j].large) fn(static_cast<int>(j));
+    return;
+  }
+  const uint32_t stamp = ++s.stamp;
+  for (int x = a.x; x <= b.x; ++x)
+    for (int y = a.y; y <= b.y; ++y)
+      for (int z = a.z; z <= b.z; ++z)
+        for (int e = s.grid.Head(BroadPhaseGrid::Cell{x, y, z}); e >= 0; e = s.grid.At(e).next) {
+          const auto& entry = s.grid.At(e);
+          if (!Live(s, entry.slot, entry.id) || s.stamps[static_cast<size_t>(entry.slot)] == stamp) continue;
+          s.stamps[static_cast<size_t>(entry.slot)] = stamp;
+          fn(entry.slot);
+        }
 }
 
 bool Touching(const Proxy& p, const Proxy& q) {
@@ -183,11 +213,6 @@ void Consider(State& s, int i, int j) {
 void FindPairs(State& s) {
   s.next.clear();
   const auto& large = s.grid.Large();
-  auto isLarge = [&](int slot) {
-    for (const auto& e : large)
-      if (e.slot == slot) return true;
-    return false;
-  };
   // Triggers in the grid against their cells and every large collider. A pair met in several
   // cells is taken in the cell holding the lowest corner of the overlap of the two boxes; of two
   // triggers, the lower slot takes it.
@@ -195,7 +220,7 @@ void FindPairs(State& s) {
     const Proxy& p = s.proxies[i];
     if (!p.collider || !p.trigger) continue;
     const int slot = static_cast<int>(i);
-    if (!large.empty() && isLarge(slot)) continue;
+    if (p.large) continue;
     BroadPhaseGrid::Cell lo, hi;
     s.grid.CellRange(p.fat, lo, hi);
     for (int x = lo.x; x <= hi.x; ++x)
@@ -222,11 +247,10 @@ void FindPairs(State& s) {
     const auto& l = large[li];
     if (!Live(s, l.slot, l.id)) continue;
     if (s.proxies[static_cast<size_t>(l.slot)].trigger) {
-      for (size_t j = 0; j < s.proxies.size(); ++j) {
-        const Proxy& q = s.proxies[j];
-        if (!q.collider || q.trigger || static_cast<int>(j) == l.slot || isLarge(static_cast<int>(j))) continue;
-        Consider(s, l.slot, static_cast<int>(j));
-      }
+      const Bounds box = s.proxies[static_cast<size_t>(l.slot)].fat;
+      ForEachInCells(s, box, [&](int j) {
+        if (!s.proxies[static_cast<size_t>(j)].trigger) Consider(s, l.slot, j);
+      });
     }
     for (size_t mi = li + 1; mi < large.size(); ++mi)
       if (Live(s, large[mi].slot, large[mi].id)) Consider(s, l.slot, large[mi].slot);
@@ -306,6 +330,7 @@ void PhysicsWorld::Register(Collider* c) {
   p.id = s.nextId++;
   ReadProxy(p);
   p.fat = p.shape.bounds;
+  p.large = s.gridValid && s.grid.IsLarge(p.fat);
   ++s.live;
   // Between steps a new collider joins the grid at once, unless it lies outside its region; then
   // the next query builds the grid again.
@@ -546,25 +571,16 @@ int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerIn
   State& s = S();
   if (Physics::autoSyncTransforms || !s.gridValid) Sync();
   const bool triggers = HitsTriggers(q);
-  uint32_t stamp = ++s.stamp;
   s.found.clear();
-  auto test = [&](int slot) {
-    if (s.stamps[static_cast<size_t>(slot)] == stamp) return;
-    s.stamps[static_cast<size_t>(slot)] = stamp;
+  for (const auto& e : s.grid.Large()) {
+    const Proxy& p = s.proxies[static_cast<size_t>(e.slot)];
+    if (Live(s, e.slot, e.id) && Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape))
+      s.found.push_back(e.slot);
+  }
+  ForEachInCells(s, shape.bounds, [&](int slot) {
     const Proxy& p = s.proxies[static_cast<size_t>(slot)];
     if (Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape)) s.found.push_back(slot);
-  };
-  for (const auto& e : s.grid.Large())
-    if (Live(s, e.slot, e.id)) test(e.slot);
-  BroadPhaseGrid::Cell lo, hi;
-  s.grid.CellRange(shape.bounds, lo, hi);
-  for (int x = lo.x; x <= hi.x; ++x)
-    for (int y = lo.y; y <= hi.y; ++y)
-      for (int z = lo.z; z <= hi.z; ++z)
-        for (int e = s.grid.Head(BroadPhaseGrid::Cell{x, y, z}); e >= 0; e = s.grid.At(e).next) {
-          const auto& entry = s.grid.At(e);
-          if (Live(s, entry.slot, entry.id)) test(entry.slot);
-        }
+  });
   std::sort(s.found.begin(), s.found.end(), [&](int a, int b) {
     return s.proxies[static_cast<size_t>(a)].id < s.proxies[static_cast<size_t>(b)].id;
   });

@@ -144,6 +144,14 @@ TEST_F(QueryTest, OverlapSphereAndBoxReturnEveryTouchingColliderInSimulationOrde
   EXPECT_EQ(Physics::OverlapBoxNonAlloc(Vector3(5, 0, 0), Vector3(1, 1, 1), results), 1);
 }
 
+TEST_F(QueryTest, HugeQueriesStayCheap) {
+  for (int i = 0; i < 50; ++i) Make("Ball", {static_cast<float>(i), 0, static_cast<float>(-i)});
+  world.Step();
+  EXPECT_EQ(Physics::OverlapSphere(Vector3::zero, 1e6f).size(), 50u);
+  EXPECT_EQ(Physics::OverlapBox(Vector3::zero, Vector3(1e7f, 1e7f, 1e7f)).size(), 50u);
+  EXPECT_TRUE(Physics::Raycast(Vector3(-1e6f, 0, 0), Vector3::right, 1e9f));
+}
+
 TEST_F(QueryTest, QueriesSeeTheLastStepUnlessToldToSync) {
   SphereCollider* ball = Make("Ball", {0, 0, 0});
   EXPECT_EQ(Physics::OverlapSphere(Vector3::zero, 0.1f).size(), 1u);  // enabled since: seen where enabled

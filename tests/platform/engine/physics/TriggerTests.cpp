@@ -255,6 +255,30 @@ TEST_F(TriggerTest, FastProjectilesReportThePartTheyCrossInOneStep) {
   }
 }
 
+TEST_F(TriggerTest, AFastTriggerReportsEveryPartItPassesInOneStep) {
+  // The projectile's hit volume is the trigger here; three thin parts stand 2 apart on its way and
+  // a fourth beside it. At 1,000 units a second it passes them all within one 0.02 s step.
+  for (int i = 0; i < 3; ++i) {
+    BoxCollider* part = Make<BoxCollider>(("Part" + std::to_string(i)).c_str(), {0, 0, 2.0f * i}, false, false);
+    part->size = Vector3(1, 1, 0.2f);
+  }
+  Make<BoxCollider>("Aside", {3, 0, 2}, false, false)->size = Vector3(1, 1, 0.2f);
+  GameObject* shot = GameObject::Create("Shot");
+  shot->transform()->localPosition = Vector3(0, 0, -5);
+  auto* body = shot->AddComponent<Rigidbody>();
+  body->useGravity = false;
+  auto* hitbox = shot->AddComponent<SphereCollider>();
+  hitbox->radius = 0.05f;
+  hitbox->isTrigger = true;
+  shot->AddComponent<Listener>();
+  world.Step();
+  body->SetVelocity(Vector3(0, 0, 1000));
+  world.Step();
+  EXPECT_EQ(Take(), (Log{"Shot enter Part0", "Shot enter Part1", "Shot enter Part2"}));
+  world.Step();
+  EXPECT_EQ(Take(), (Log{"Shot exit Part0", "Shot exit Part1", "Shot exit Part2"}));
+}
+
 TEST_F(TriggerTest, ATeleportIsNotSwept) {
   Make<BoxCollider>("Part", {0, 0, 0}, true)->size = Vector3(1, 1, 0.2f);
   GameObject* shot = GameObject::Create("Shot");
