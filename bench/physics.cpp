@@ -25,8 +25,8 @@ namespace {
 class Counter : public Behaviour, public ITriggerEnterHandler, public ITriggerExitHandler {
  public:
   long contacts = 0;
-  void OnTriggerEnter(Collider*) override { ++contacts; }
-  void OnTriggerExit(Collider*) override { ++contacts; }
+  void OnTriggerEnter(Collider&) override { ++contacts; }
+  void OnTriggerExit(Collider&) override { ++contacts; }
 };
 
 struct Mover {

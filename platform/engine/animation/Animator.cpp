@@ -10,7 +10,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/engine/animation/IAnimationEventHandler.h"
-#include "platform/engine/animation/IAnimatorStateHandler.h"
+#include "platform/engine/animation/IAnimatorStateEnterHandler.h"
+#include "platform/engine/animation/IAnimatorStateExitHandler.h"
 
 namespace engine {
 
@@ -353,16 +354,18 @@ void Animator::Advance(float deltaTime) {
     const Occurrence o = a.buffers[level][i];  // re-read: a nested advance may grow the buffers
     switch (o.kind) {
       case Occurrence::Enter:
-        detail::SendToHandlers<IAnimatorStateHandler>(
-            g, "animator state report", [&](IAnimatorStateHandler& h) { h.OnAnimatorStateEnter(o.info, o.layer); });
+        detail::SendToHandlers<IAnimatorStateEnterHandler>(g, "OnAnimatorStateEnter", [&](IAnimatorStateEnterHandler& h) {
+          h.OnAnimatorStateEnter(*this, o.info, o.layer);
+        });
         break;
       case Occurrence::Exit:
-        detail::SendToHandlers<IAnimatorStateHandler>(
-            g, "animator state report", [&](IAnimatorStateHandler& h) { h.OnAnimatorStateExit(o.info, o.layer); });
+        detail::SendToHandlers<IAnimatorStateExitHandler>(g, "OnAnimatorStateExit", [&](IAnimatorStateExitHandler& h) {
+          h.OnAnimatorStateExit(*this, o.info, o.layer);
+        });
         break;
       case Occurrence::Clip:
-        detail::SendToHandlers<IAnimationEventHandler>(
-            g, "animation event", [&](IAnimationEventHandler& h) { h.OnAnimationEvent(*o.event); });
+        detail::SendToHandlers<IAnimationEventHandler>(g, "OnAnimationEvent",
+                                                       [&](IAnimationEventHandler& h) { h.OnAnimationEvent(*o.event); });
         break;
     }
   }

@@ -15,7 +15,7 @@
 // once; the state that was fading in becomes the one faded out. Play ends both at once.
 //
 // Reports, for states that carry a reporter, go to the behaviours on the animator's own object
-// (IAnimatorStateHandler): enter at the start of the cross-fade into the state (or when it starts
+// (IAnimatorStateEnterHandler, IAnimatorStateExitHandler): enter at the start of the cross-fade into the state (or when it starts
 // without one), exit at the end of the cross-fade out of it (or when it is ended at once). Clip
 // events (IAnimationEventHandler) fire when the state's time reaches their time: during a fade for
 // the state fading in, never for a state being faded out, so an interrupted clip fires no more

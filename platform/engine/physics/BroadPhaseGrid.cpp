@@ -112,7 +112,7 @@ int BroadPhaseGrid::Head(const Cell& c) const {
   }
 }
 
-bool BroadPhaseGrid::Insert(int slot, uint32_t id, const Bounds& box, bool trigger) {
+bool BroadPhaseGrid::Insert(int slot, uint32_t id, const Bounds& box, bool seeker) {
   const Vector3 bmin = box.min(), bmax = box.max();
   const Cell a = CellOf(bmin), b = CellOf(bmax);
   const bool isLarge = b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
@@ -127,14 +127,14 @@ bool BroadPhaseGrid::Insert(int slot, uint32_t id, const Bounds& box, bool trigg
     hasExtent = true;
   }
   if (isLarge) {
-    large.push_back(Entry{slot, id, -1, trigger, bmin, bmax});
+    large.push_back(Entry{slot, id, -1, seeker, bmin, bmax});
     return true;
   }
   for (int x = a.x; x <= b.x; ++x)
     for (int y = a.y; y <= b.y; ++y)
       for (int z = a.z; z <= b.z; ++z) {
         int* head = Slot(Cell{x, y, z});
-        entries.push_back(Entry{slot, id, *head, trigger, bmin, bmax});
+        entries.push_back(Entry{slot, id, *head, seeker, bmin, bmax});
         *head = static_cast<int>(entries.size()) - 1;
       }
   return true;

@@ -28,12 +28,13 @@ class BroadPhaseGrid {
     friend bool operator==(const Cell&, const Cell&) = default;
   };
   /// One collider in one cell, with a copy of its box so that candidates are sorted out without
-  /// touching the collider's own record.
+  /// touching the collider's own record. A seeker looks for its own contacts (a trigger, or a
+  /// collider of a dynamic body).
   struct Entry {
     int slot = -1;
     uint32_t id = 0;
     int next = -1;  // next entry of the same cell
-    bool trigger = false;
+    bool seeker = false;
     Vector3 min, max;
     bool Overlaps(const Bounds& b) const {
       Vector3 lo = b.min(), hi = b.max();
@@ -46,7 +47,7 @@ class BroadPhaseGrid {
   /// Empties the grid (keeping its storage) for entries inside `region`, about `expected` of them.
   void Begin(const Bounds& region, size_t expected);
   /// False when the box lies outside the region of an array grid (nothing is added then).
-  bool Insert(int slot, uint32_t id, const Bounds& box, bool trigger = false);
+  bool Insert(int slot, uint32_t id, const Bounds& box, bool seeker = false);
 
   /// True when a box goes to the list of large entries rather than into cells.
   bool IsLarge(const Bounds& box) const {

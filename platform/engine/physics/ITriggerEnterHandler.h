@@ -1,6 +1,7 @@
 #pragma once
-// Implemented by a behaviour that hears when another collider starts to touch a trigger collider
-// on its own object (delivered after the physics step in which it happened).
+// Told when another collider starts to overlap a trigger collider on this object. The physics
+// step sends it through Dispatch after the step that found the overlap, to the active, enabled
+// components of the trigger collider's object.
 namespace engine {
 
 class Collider;
@@ -8,7 +9,8 @@ class Collider;
 class ITriggerEnterHandler {
  public:
   virtual ~ITriggerEnterHandler() = default;
-  virtual void OnTriggerEnter(Collider* other) = 0;
+  /// `other` is the collider that entered.
+  virtual void OnTriggerEnter(Collider& other) = 0;
 };
 
 }  // namespace engine

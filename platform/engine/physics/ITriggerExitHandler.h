@@ -1,6 +1,7 @@
 #pragma once
-// Implemented by a behaviour that hears when another collider stops touching a trigger collider on
-// its own object (delivered after the physics step in which it happened).
+// Told when another collider stops overlapping a trigger collider on this object. The physics
+// step sends it through Dispatch after the step that found the overlap ended, to the active,
+// enabled components of the trigger collider's object.
 namespace engine {
 
 class Collider;
@@ -8,7 +9,8 @@ class Collider;
 class ITriggerExitHandler {
  public:
   virtual ~ITriggerExitHandler() = default;
-  virtual void OnTriggerExit(Collider* other) = 0;
+  /// `other` is the collider that left.
+  virtual void OnTriggerExit(Collider& other) = 0;
 };
 
 }  // namespace engine

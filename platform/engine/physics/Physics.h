@@ -2,23 +2,29 @@
 // The physics stand-in: settings, the layer collision matrix, queries and the step.
 //
 // The step (Simulate, run by the frame's fixed-step physics phase every Time::fixedDeltaTime
-// seconds of game time) moves the rigid bodies, then finds which colliders touch trigger
-// colliders, and then delivers trigger enter and exit to the behaviours on each trigger's own
-// object that implement ITriggerEnterHandler / ITriggerExitHandler, with the other collider:
-//   - a pair counts when at least one of the two is a trigger, both are in the simulation, their
-//     layers collide (IgnoreLayerCollision), and they belong to different bodies (two colliders
-//     of one rigid body, or of one object without a body, never touch);
+// seconds of game time) moves the rigid bodies, then finds which colliders touch, and then
+// delivers the contacts that began or ended, with the other collider:
+//   - trigger contacts: a pair of which at least one is a trigger; enter and exit go to the
+//     behaviours on each trigger's own object (ITriggerEnterHandler, ITriggerExitHandler);
+//   - collisions: a pair of solids of which at least one belongs to a dynamic body (an enabled,
+//     non-kinematic Rigidbody); enter and exit go to the behaviours on both objects
+//     (ICollisionEnterHandler, ICollisionExitHandler). Bodies are not pushed apart: they pass
+//     through one another, so a collision lasts while they overlap;
+//   - a pair counts only when both are in the simulation, their layers collide
+//     (IgnoreLayerCollision), and they belong to different bodies (two colliders of one rigid
+//     body, or of one object without a body, never touch);
 //   - enter comes in the first step in which a pair touches, exit in the first step in which it
 //     no longer does; a pair that parts and touches again enters again;
 //   - a collider that leaves the simulation (disabled, its object deactivated or returned to the
-//     pool, destroyed) ends its pairs without an exit; when it comes back while still touching,
+//     pool, destroyed) ends its contacts without an exit; when it comes back while still touching,
 //     enter comes again in the next step;
 //   - a collider whose body moved in the step (by velocity, or MovePosition) is swept along that
-//     move, so a fast projectile reports what it passed even when it ends the step beyond it;
+//     move, so a fast projectile reports what it passed even when it ends the step beyond it
+//     (enter in that step, exit in the next); a pair that touched before counts only while it
+//     touches at the end of a step, so leaving is reported as soon as the two are apart;
 //   - in one step, every exit is delivered before every enter, each in the order the pairs were
 //     first made; a collider that an earlier handler of the same step took out of the simulation
 //     receives and causes no further events of that step.
-// Non-trigger colliders never push each other: bodies pass through one another.
 //
 // Queries see the colliders as the last step (or SyncTransforms) left them; colliders enabled
 // since are seen where they were enabled. With autoSyncTransforms every query first re-reads
@@ -28,9 +34,10 @@
 // queries return colliders in the order they entered the simulation; of two equally near ray hits
 // the one that entered first wins.
 //
-// The broad phase is a hashed uniform grid (cell size broadPhaseCellSize, 2 world units by
-// default); a collider spanning more than 8 cells along an axis is tested against every query and
-// every trigger directly. A steady-state step allocates nothing.
+// The broad phase is a uniform grid of cells (broadPhaseCellSize, 2 world units by default): an
+// array over the occupied region, or a hash table when that region is sparse; a collider spanning
+// more than 8 cells along an axis is kept apart and tested directly. A steady-state step
+// allocates nothing.
 #include <limits>
 #include <span>
 #include <vector>

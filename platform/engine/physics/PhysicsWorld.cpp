@@ -11,6 +11,8 @@
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BroadPhaseGrid.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/ICollisionEnterHandler.h"
+#include "platform/engine/physics/ICollisionExitHandler.h"
 #include "platform/engine/physics/ITriggerEnterHandler.h"
 #include "platform/engine/physics/ITriggerExitHandler.h"
 #include "platform/engine/physics/Physics.h"
@@ -31,15 +33,22 @@ struct Proxy {
   const void* body = nullptr;  // the rigid body, or the object for a collider without one
   int layer = 0;
   bool trigger = false;
-  bool large = false;  // in the grid's list of large entries, not in its cells
+  bool dynamic = false;  // attached to a body moved by the simulation (enabled, not kinematic)
+  bool large = false;    // in the grid's list of large entries, not in its cells
+  bool Seeker() const { return trigger || dynamic; }
 };
 
 struct Pair {
   uint32_t a = 0, b = 0;  // ids, a < b
   int slotA = -1, slotB = -1;
+  bool collision = false;  // two solids (else at least one is a trigger)
   bool aTrigger = false, bTrigger = false;
-  friend bool operator<(const Pair& x, const Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
-  friend bool operator==(const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }
+  friend bool operator<(const Pair& x, const Pair& y) {
+    if (x.a != y.a) return x.a < y.a;
+    if (x.b != y.b) return x.b < y.b;
+    return x.collision < y.collision;
+  }
+  friend bool operator==(const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b && x.collision == y.collision; }
 };
 
 struct Event {
@@ -126,6 +135,7 @@ void ReadProxy(Proxy& p) {
   p.layer = c->gameObject()->layer & 31;
   Rigidbody* rb = c->attachedRigidbody();
   p.body = rb ? static_cast<const void*>(rb) : static_cast<const void*>(c->gameObject());
+  p.dynamic = rb && !rb->isKinematic && rb->isActiveAndEnabled();
 }
 
 void RebuildGrid(State& s) {
@@ -152,7 +162,7 @@ void RebuildGrid(State& s) {
     Proxy& p = s.proxies[i];
     if (!p.collider) continue;
     p.large = s.grid.IsLarge(p.fat);
-    if (!s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.trigger)) s.gridValid = false;
+    if (!s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.Seeker())) s.gridValid = false;
   }
 }
 
@@ -183,28 +193,42 @@ void ForEachInCells(State& s, const Bounds& box, Fn fn) {
         }
 }
 
-bool Touching(const Proxy& p, const Proxy& q) {
+/// Whether the pair touched in the last step (the pairs are sorted).
+bool WasTouching(const State& s, uint32_t a, uint32_t b, bool collision) {
+  Pair key;
+  key.a = std::min(a, b);
+  key.b = std::max(a, b);
+  key.collision = collision;
+  return std::binary_search(s.pairs.begin(), s.pairs.end(), key);
+}
+
+/// Touching at the end of the step; or, for a pair not touching before, anywhere along this
+/// step's moves (a fast body passing through gets its enter, and its exit in the next step).
+bool Touching(const State& s, const Proxy& p, const Proxy& q, bool collision) {
+  if (Overlap(p.shape, q.shape)) return true;
   Vector3 d = p.sweep - q.sweep;
   float small = 0.5f * std::min(p.shape.inner, q.shape.inner);
-  if (d.sqrMagnitude() <= small * small) return Overlap(p.shape, q.shape);
-  return SweptOverlap(p.shape, d, q.shape);
+  if (d.sqrMagnitude() <= small * small) return false;
+  return !WasTouching(s, p.id, q.id, collision) && SweptOverlap(p.shape, d, q.shape);
 }
 
 /// Adds the pair of slots i and j to the step's pairs when they touch.
 void Consider(State& s, int i, int j) {
   const Proxy& p = s.proxies[static_cast<size_t>(i)];
   const Proxy& q = s.proxies[static_cast<size_t>(j)];
-  if (!p.trigger && !q.trigger) return;
+  const bool triggerPair = p.trigger || q.trigger;
+  if (!triggerPair && !p.dynamic && !q.dynamic) return;  // solids touch only when one is moved by the simulation
   if (p.body == q.body) return;
   if (!((s.matrix[p.layer] >> q.layer) & 1u)) return;
   if (!p.fat.Intersects(q.fat)) return;
-  if (!Touching(p, q)) return;
+  if (!Touching(s, p, q, !triggerPair)) return;
   Pair pair;
   bool pFirst = p.id < q.id;
   pair.a = pFirst ? p.id : q.id;
   pair.b = pFirst ? q.id : p.id;
   pair.slotA = pFirst ? i : j;
   pair.slotB = pFirst ? j : i;
+  pair.collision = !triggerPair;
   pair.aTrigger = pFirst ? p.trigger : q.trigger;
   pair.bTrigger = pFirst ? q.trigger : p.trigger;
   s.next.push_back(pair);
@@ -213,12 +237,12 @@ void Consider(State& s, int i, int j) {
 void FindPairs(State& s) {
   s.next.clear();
   const auto& large = s.grid.Large();
-  // Triggers in the grid against their cells and every large collider. A pair met in several
-  // cells is taken in the cell holding the lowest corner of the overlap of the two boxes; of two
-  // triggers, the lower slot takes it.
+  // Seekers (triggers, and colliders of dynamic bodies) in the grid against their cells and every
+  // large collider. A pair met in several cells is taken in the cell holding the lowest corner of
+  // the overlap of the two boxes; of two seekers, the lower slot takes it.
   for (size_t i = 0; i < s.proxies.size(); ++i) {
     const Proxy& p = s.proxies[i];
-    if (!p.collider || !p.trigger) continue;
+    if (!p.collider || !p.Seeker()) continue;
     const int slot = static_cast<int>(i);
     if (p.large) continue;
     BroadPhaseGrid::Cell lo, hi;
@@ -232,7 +256,7 @@ void FindPairs(State& s) {
           for (int e = s.grid.Head(cell); e >= 0; e = s.grid.At(e).next) {
             const BroadPhaseGrid::Entry& entry = s.grid.At(e);
             const int j = entry.slot;
-            if (j == slot || (entry.trigger && j < slot)) continue;
+            if (j == slot || (entry.seeker && j < slot)) continue;
             if (!entry.Overlaps(p.fat)) continue;
             if (!(s.grid.CellOf(Vector3::Max(p.fat.min(), entry.min)) == cell)) continue;
             Consider(s, slot, j);
@@ -241,15 +265,15 @@ void FindPairs(State& s) {
     for (const auto& e : large)
       if (Live(s, e.slot, e.id)) Consider(s, slot, e.slot);
   }
-  // Large triggers against every collider in the grid that is not a trigger (grid triggers met
-  // them above), and large colliders against each other.
+  // Large seekers against the colliders in the grid that are not seekers (grid seekers met them
+  // above), and large colliders against each other.
   for (size_t li = 0; li < large.size(); ++li) {
     const auto& l = large[li];
     if (!Live(s, l.slot, l.id)) continue;
-    if (s.proxies[static_cast<size_t>(l.slot)].trigger) {
+    if (s.proxies[static_cast<size_t>(l.slot)].Seeker()) {
       const Bounds box = s.proxies[static_cast<size_t>(l.slot)].fat;
       ForEachInCells(s, box, [&](int j) {
-        if (!s.proxies[static_cast<size_t>(j)].trigger) Consider(s, l.slot, j);
+        if (!s.proxies[static_cast<size_t>(j)].Seeker()) Consider(s, l.slot, j);
       });
     }
     for (size_t mi = li + 1; mi < large.size(); ++mi)
@@ -280,12 +304,20 @@ void Diff(State& s) {
   s.pairs.swap(s.next);
 }
 
-void Deliver(bool enter, Collider* trigger, Collider* other) {
-  GameObject* g = trigger->gameObject();
-  if (enter) {
-    detail::SendToHandlers<ITriggerEnterHandler>(g, "OnTriggerEnter", [other](ITriggerEnterHandler& h) { h.OnTriggerEnter(other); });
+void Deliver(const Event& ev, Collider* self, Collider* other) {
+  GameObject* g = self->gameObject();
+  if (ev.pair.collision) {
+    if (ev.enter) {
+      detail::SendToHandlers<ICollisionEnterHandler>(g, "OnCollisionEnter",
+                                                     [other](ICollisionEnterHandler& h) { h.OnCollisionEnter(*other); });
+    } else {
+      detail::SendToHandlers<ICollisionExitHandler>(g, "OnCollisionExit",
+                                                    [other](ICollisionExitHandler& h) { h.OnCollisionExit(*other); });
+    }
+  } else if (ev.enter) {
+    detail::SendToHandlers<ITriggerEnterHandler>(g, "OnTriggerEnter", [other](ITriggerEnterHandler& h) { h.OnTriggerEnter(*other); });
   } else {
-    detail::SendToHandlers<ITriggerExitHandler>(g, "OnTriggerExit", [other](ITriggerExitHandler& h) { h.OnTriggerExit(other); });
+    detail::SendToHandlers<ITriggerExitHandler>(g, "OnTriggerExit", [other](ITriggerExitHandler& h) { h.OnTriggerExit(*other); });
   }
 }
 
@@ -301,8 +333,9 @@ void Dispatch(State& s) {
     if (!live()) continue;
     Collider* a = s.proxies[static_cast<size_t>(p.slotA)].collider;
     Collider* b = s.proxies[static_cast<size_t>(p.slotB)].collider;
-    if (p.aTrigger) Deliver(ev.enter, a, b);
-    if (p.bTrigger && live()) Deliver(ev.enter, b, a);
+    // A trigger contact goes to the trigger side(s), a collision to both sides.
+    if (p.collision || p.aTrigger) Deliver(ev, a, b);
+    if ((p.collision || p.bTrigger) && live()) Deliver(ev, b, a);
   }
 }
 
@@ -334,7 +367,7 @@ void PhysicsWorld::Register(Collider* c) {
   ++s.live;
   // Between steps a new collider joins the grid at once, unless it lies outside its region; then
   // the next query builds the grid again.
-  if (s.gridValid && !s.grid.Insert(slot, p.id, p.fat, p.trigger)) s.gridValid = false;
+  if (s.gridValid && !s.grid.Insert(slot, p.id, p.fat, p.Seeker())) s.gridValid = false;
 }
 
 void PhysicsWorld::Unregister(Collider* c) {

@@ -24,8 +24,8 @@ using pool::ObjectPool;
 class Hits : public Behaviour, public ITriggerEnterHandler, public ITriggerExitHandler {
  public:
   std::vector<std::string>* log = nullptr;
-  void OnTriggerEnter(Collider* other) override { log->push_back("enter " + other->gameObject()->name); }
-  void OnTriggerExit(Collider* other) override { log->push_back("exit " + other->gameObject()->name); }
+  void OnTriggerEnter(Collider& other) override { log->push_back("enter " + other.gameObject()->name); }
+  void OnTriggerExit(Collider& other) override { log->push_back("exit " + other.gameObject()->name); }
 };
 
 TEST(PooledTriggerTest, DespawnLeavesSilentlyAndRespawnEntersAgain) {

@@ -20,7 +20,8 @@
 #include "platform/engine/World.h"
 #include "platform/engine/animation/AnimationTypes.h"
 #include "platform/engine/animation/IAnimationEventHandler.h"
-#include "platform/engine/animation/IAnimatorStateHandler.h"
+#include "platform/engine/animation/IAnimatorStateEnterHandler.h"
+#include "platform/engine/animation/IAnimatorStateExitHandler.h"
 
 namespace {
 
@@ -44,16 +45,19 @@ AnimatorState MakeState(std::string name, float length, bool loop, bool reporter
 }
 
 /// Writes "<frame> enter|exit <state> [<layer>]" and "<frame> <event>" as they arrive.
-class Recorder : public Behaviour, public IAnimatorStateHandler, public IAnimationEventHandler {
+class Recorder : public Behaviour,
+                 public IAnimatorStateEnterHandler,
+                 public IAnimatorStateExitHandler,
+                 public IAnimationEventHandler {
  public:
   Log& log = journal;
   std::vector<AnimatorStateInfo> entered;
   std::function<void(const AnimationEvent&)> onEvent;
-  void OnAnimatorStateEnter(const AnimatorStateInfo& s, int layer) override {
+  void OnAnimatorStateEnter(Animator&, const AnimatorStateInfo& s, int layer) override {
     entered.push_back(s);
     log.push_back(Frame() + " enter " + names[s.shortNameHash] + Layer(layer));
   }
-  void OnAnimatorStateExit(const AnimatorStateInfo& s, int layer) override {
+  void OnAnimatorStateExit(Animator&, const AnimatorStateInfo& s, int layer) override {
     log.push_back(Frame() + " exit " + names[s.shortNameHash] + Layer(layer));
   }
   void OnAnimationEvent(const AnimationEvent& e) override {

@@ -28,12 +28,12 @@ std::vector<std::string> journal;
 class Listener : public Behaviour, public ITriggerEnterHandler, public ITriggerExitHandler {
  public:
   std::function<void(Collider*)> onEnter;
-  void OnTriggerEnter(Collider* other) override {
-    journal.push_back(gameObject()->name + " enter " + other->gameObject()->name);
-    if (onEnter) onEnter(other);
+  void OnTriggerEnter(Collider& other) override {
+    journal.push_back(gameObject()->name + " enter " + other.gameObject()->name);
+    if (onEnter) onEnter(&other);
   }
-  void OnTriggerExit(Collider* other) override {
-    journal.push_back(gameObject()->name + " exit " + other->gameObject()->name);
+  void OnTriggerExit(Collider& other) override {
+    journal.push_back(gameObject()->name + " exit " + other.gameObject()->name);
   }
 };
 
