@@ -21,6 +21,7 @@
 #include "publisher_sdk/ContentTypes.h"
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
+#include "ui_anim/ContentTypes.h"
 
 namespace app {
 
@@ -44,6 +45,7 @@ bool LoadContent() {
   camera_rig::RegisterTypes();
   joystick::RegisterTypes();
   ui_effects::RegisterTypes();
+  Features::SimpleAnimation::RegisterContentTypes();
   Core::RegisterContentTypes();
   Core::RegisterBootContentTypes();
   RegisterLevelContentTypes();

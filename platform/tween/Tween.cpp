@@ -75,6 +75,9 @@ void TweenHandle::Rewind(bool includeDelay) const {
 void TweenHandle::Complete(bool withCallbacks) const {
   if (auto* c = Live()) detail::CompleteCore(c, withCallbacks);
 }
+void TweenHandle::CompletePass(bool withCallbacks) const {
+  if (auto* c = Live()) detail::CompleteCore(c, withCallbacks, true);
+}
 void TweenHandle::Kill(bool complete) const {
   if (auto* c = Live()) detail::KillCore(c, complete);
 }

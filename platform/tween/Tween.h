@@ -49,7 +49,8 @@
 //    completes (and is killed with auto-kill; OnKill runs either way). On an endless tween it
 //    ends the current pass. A completed tween kept alive (SetAutoKill(false)) is not completed
 //    again. Completing with the completion callback removed first (OnComplete(nullptr)) and
-//    withCallbacks false puts the targets on their end values silently.
+//    withCallbacks false puts the targets on their end values silently. CompletePass does the
+//    same but ends at the end of the current pass, as Complete does on an endless tween.
 //  - Kill ends the tween where it is, or completes it first (Kill(true)).
 // Callbacks may create, control and kill any tween, the running one and its sequence included;
 // the update then stops working on the tween that was changed. Each callback runs inside an
@@ -125,6 +126,9 @@ class TweenHandle {
   void Restart(bool includeDelay = true) const;
   void Rewind(bool includeDelay = true) const;
   void Complete(bool withCallbacks = true) const;
+  /// Complete, with the current pass taken as the last one: the tween ends where this pass ends
+  /// (an Incremental loop keeps the values it has reached) instead of playing the passes left.
+  void CompletePass(bool withCallbacks = true) const;
   void Kill(bool complete = false) const;
 
   /// Same tween (two empty handles are equal).

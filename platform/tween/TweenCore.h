@@ -193,7 +193,8 @@ void Unlist(Core* c);
 Core* Lookup(uint32_t slot, uint32_t generation);
 uint32_t GenerationOf(const Core* c);
 void KillCore(Core* c, bool complete);
-void CompleteCore(Core* c, bool withCallbacks);
+/// Completes the tween; with thisPassOnly the current pass is the last one.
+void CompleteCore(Core* c, bool withCallbacks, bool thisPassOnly = false);
 void RewindCore(Core* c, bool includeDelay);
 void PlayCore(Core* c);
 void PauseCore(Core* c);

@@ -204,14 +204,15 @@ void KillCore(Core* c, bool complete) {
   MarkDead(c, true);
 }
 
-void CompleteCore(Core* c, bool withCallbacks) {
+void CompleteCore(Core* c, bool withCallbacks, bool thisPassOnly) {
   if (!c->alive || RefuseNested(c, "Complete") || c->complete) return;
   ++c->epoch;
   RunGuard g{c, c->epoch};
   c->delayElapsed = c->delay;
   c->playPending = false;
   if (!c->Enter(withCallbacks, g)) return;
-  if (c->Endless()) {
+  const bool endsThisPass = c->Endless() || thisPassOnly;
+  if (endsThisPass) {
     c->forceLast = true;
   } else if (c->pass + 1 < c->loops && c->duration > 0) {
     // The rest of this pass, then straight to the last pass (however many lie between).
@@ -219,7 +220,7 @@ void CompleteCore(Core* c, bool withCallbacks) {
     if (r == Move::Broken) return;
     c->BeginPass(c->loops - 1, true, 0);
   }
-  double to = c->Endless() ? static_cast<double>(c->pass + 1) * c->duration : c->FullDuration();
+  double to = endsThisPass ? static_cast<double>(c->pass + 1) * c->duration : c->FullDuration();
   c->Finish(c->MoveTo(to, withCallbacks, 0, g), withCallbacks, g);
 }
 

@@ -217,6 +217,38 @@ TEST(Tween, CompleteOnTheLargestLoopCountIsImmediate) {
   }
 }
 
+// CompletePass ends a loop where its current pass ends: an Incremental loop keeps the values it
+// has reached, a sequence's parts end their pass, and callbacks run as for Complete.
+TEST(Tween, CompletePassEndsOnTheCurrentPass) {
+  const struct {
+    LoopType type;
+    float expected;
+  } rows[] = {{LoopType::Restart, 1.0f}, {LoopType::Yoyo, 0.0f}, {LoopType::Incremental, 2.0f}};
+  for (const auto& r : rows) {
+    Clock clock;
+    float x = 0;
+    int completes = 0;
+    auto t = tween::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 0.25f)
+                 .SetEase(Ease::Linear)
+                 .SetLoops(std::numeric_limits<int>::max(), r.type)
+                 .OnComplete([&] { ++completes; });
+    clock.RunTo(0.375);  // half way through the second pass (backward for Yoyo)
+    t.CompletePass();
+    EXPECT_FLOAT_EQ(x, r.expected) << static_cast<int>(r.type);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(t.IsActive());
+  }
+  Clock clock;
+  float a = 0;
+  auto part = tween::To([&] { return a; }, [&](float v) { a = v; }, 2.0f, 0.5f).SetEase(Ease::Linear);
+  auto seq = tween::Sequence::Create().Append(part).AppendInterval(0.5f).SetLoops(10, LoopType::Incremental);
+  clock.RunTo(1.25);  // the second pass's part, half way
+  EXPECT_FLOAT_EQ(a, 3.0f);
+  seq.CompletePass(false);
+  EXPECT_FLOAT_EQ(a, 4.0f);
+  EXPECT_FALSE(seq.IsActive());
+}
+
 // Callback order and which callbacks each way of ending runs.
 TEST(Tween, CompleteAndKillCallbackRules) {
   struct Row {

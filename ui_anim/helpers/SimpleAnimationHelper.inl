@@ -1,0 +1,121 @@
+#pragma once
+// Member definitions of SimpleAnimationHelper, instantiated once per family in the family
+// helper's source file.
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "ui_anim/helpers/SimpleAnimationHelper.h"
+
+namespace Features::SimpleAnimation {
+
+namespace detail {
+template <class T, class List>
+void RemoveFirst(List& list, uint64_t id) {
+  auto it = std::find_if(list.begin(), list.end(), [id](const T& e) { return e.id == id; });
+  if (it != list.end()) list.erase(it);
+}
+}  // namespace detail
+
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::RegisterOwnedAnimatable(A* animation) {
+  if (!animation) return;
+  myAnimations->push_back({animation->GetInstanceID(), engine::Ref<A>(animation)});
+}
+
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::UnregisterOwnedAnimatable(A* animation) {
+  if (!animation) return;
+  const uint64_t id = animation->GetInstanceID();
+  detail::RemoveFirst<Entry<A>>(myAnimations.get(), id);
+  OnEntryRemoved(id);
+}
+
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::RegisterChildHelper(H* helper) {
+  if (!helper) return;
+  childHelpers->push_back({helper->GetInstanceID(), engine::Ref<H>(helper)});
+}
+
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::UnregisterChildHelper(H* helper) {
+  if (!helper) return;
+  const uint64_t id = helper->GetInstanceID();
+  detail::RemoveFirst<Entry<H>>(childHelpers.get(), id);
+  OnEntryRemoved(id);
+}
+
+template <class A, class H>
+bool SimpleAnimationHelper<A, H>::HasEntry(uint64_t id) const {
+  for (const auto& e : myAnimations.get())
+    if (e.id == id) return true;
+  for (const auto& e : childHelpers.get())
+    if (e.id == id) return true;
+  return false;
+}
+
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::SelfRegister() {
+  if (!isRegisterInParent || !gameObject()) return;
+  // Ancestors from the parent up, the root included; never this object itself.
+  for (engine::GameObject* g = gameObject()->parent(); g != nullptr; g = g->parent()) {
+    if (H* found = g->template GetComponent<H>()) {
+      parentHelper = engine::Ref<H>(found);
+      found->RegisterChildHelper(static_cast<H*>(this));
+      return;
+    }
+  }
+}
+
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::Awake() {
+  SelfRegister();
+}
+
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::OnDisable() {
+  if (!parentHelper->Get()) OnDisabled();
+}
+
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::OnDestroy() {
+  if (H* parent = parentHelper->Get()) parent->UnregisterChildHelper(static_cast<H*>(this));
+}
+
+template <class A, class H>
+std::vector<A*> SimpleAnimationHelper<A, H>::MyAnimations() const {
+  std::vector<A*> out;
+  for (const auto& e : myAnimations.get())
+    if (A* a = e.ref.Get()) out.push_back(a);
+  return out;
+}
+
+template <class A, class H>
+std::vector<H*> SimpleAnimationHelper<A, H>::ChildHelpers() const {
+  std::vector<H*> out;
+  for (const auto& e : childHelpers.get())
+    if (H* h = e.ref.Get()) out.push_back(h);
+  return out;
+}
+
+// The walks work on snapshots: an entry's call may register, unregister or destroy entries.
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::StopAnimation() {
+  const auto children = childHelpers.get();
+  const auto own = myAnimations.get();
+  for (const auto& e : children)
+    if (H* h = e.ref.Get()) h->StopAnimation();
+  for (const auto& e : own)
+    if (A* a = e.ref.Get()) a->StopAnimation();
+}
+
+template <class A, class H>
+void SimpleAnimationHelper<A, H>::OnDisabled() {
+  const auto children = childHelpers.get();
+  const auto own = myAnimations.get();
+  for (const auto& e : children)
+    if (H* h = e.ref.Get()) h->OnDisabled();
+  for (const auto& e : own)
+    if (A* a = e.ref.Get()) a->OnDisabled();
+}
+
+}  // namespace Features::SimpleAnimation
