@@ -1,9 +1,16 @@
 #include "app/Host.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -11,16 +18,50 @@
 #include "app/Startup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/http/HttpClient.h"
 
 namespace app {
 
 namespace {
+/// The signal that asked the run to end, 0 while none did.
 volatile std::sig_atomic_t interrupted = 0;
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int signal) {
+  interrupted = signal;
+  // A frame waiting for a network answer stops waiting; the loop ends after that frame.
+  engine::http::HttpClient::StopWaiting();
+}
+
+/// SIGINT and SIGTERM end the run after the frame in progress, so everything is saved and the
+/// files are closed. A second one ends the process at once (the default action is back).
+void HandleStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+/// What keeps `folder` from being the data folder ("" when nothing does): it must be a folder,
+/// made if missing, in which a file can be written.
+std::string DataFolderProblem(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is not a folder";
+  fs::create_directories(folder, ec);
+  if (ec) return "it cannot be created (" + ec.message() + ")";
+  const std::string probe = folder + "/.write-check-" + std::to_string(::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return std::string("it cannot be written (") + std::strerror(errno) + ")";
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -41,18 +82,27 @@ int RunHost(const std::vector<std::string>& args) {
     return 0;
   }
 
-  if (!o.logFile.empty() && !engine::Debug::OpenLogFile(o.logFile)) return 1;
+  // Before anything runs: the data folder and the files named on the command line.
   engine::Debug::SetCaptureEnabled(false);  // a long run keeps no lines in memory
-  if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
+  const std::string dataFolder = o.dataDir.empty() ? engine::Application::persistentDataPath() : o.dataDir;
+  if (std::string problem = DataFolderProblem(dataFolder); !problem.empty()) {
+    engine::Debug::LogError("The data folder \"" + dataFolder + "\" cannot be used: " + problem + ".");
+    return 1;
+  }
+  if (!o.logFile.empty() && !engine::Debug::OpenLogFile(o.logFile)) return 1;
+  engine::Application::SetPersistentDataPath(dataFolder);
   if (o.seed) engine::Random::InitState(*o.seed);
+  HandleStopSignals();
+  if (!Configure(o)) {
+    engine::Debug::CloseLogFile();
+    return 1;
+  }
   if (!o.headless)
     engine::Debug::Log(HasDisplay() ? "The window host is not part of this build; running headless."
                                     : "No display found; running headless.");
+  // Writes cut short by a kill leave their temporary files behind; nothing else removes them.
+  engine::Files::RemoveLeftoverTemporaryFiles(dataFolder);
 
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-
-  Configure(o);
   if (!LoadContent()) engine::Debug::LogError("Content could not be loaded completely; see the errors above.");
   BeforeFirstScene();
   const std::string boot = BootSceneName();
@@ -73,6 +123,10 @@ int RunHost(const std::vector<std::string>& args) {
       next += frameTime;
       std::this_thread::sleep_until(next);
     }
+  }
+  if (interrupted) {
+    engine::Debug::Log(std::string("Stopped by ") + (interrupted == SIGINT ? "SIGINT" : "SIGTERM") + " after " +
+                       std::to_string(frames) + " frames; everything written so far is saved.");
   }
   const int code = engine::World::QuitCode();
   engine::World::Reset();

@@ -33,7 +33,7 @@ std::string Usage() {
          "  --seconds S          stop after S seconds of simulated real time\n"
          "  --levels N           stop after N levels have been played\n"
          "  --seed N             seed of the shared random generator\n"
-         "  --dt S               frame delta in seconds (default 1/60)\n"
+         "  --dt S               frame delta in seconds, 0.0001 to 1 (default 1/60)\n"
          "  --config-server URL  address of the publisher's configuration server\n"
          "  --log-file FILE      write every log line to FILE\n"
          "  --events-file FILE   write one JSON line per analytics event to FILE\n"
@@ -78,7 +78,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.seed = n;
     } else if (a == "--dt") {
       double s = 0;
-      if (!value(v) || !ParseNumber(v, s) || s <= 0 || s > 1) return fail("--dt needs a number in (0, 1]");
+      // Below a ten-thousandth of a second the frame count of any run explodes, and time sums
+      // lose their precision.
+      if (!value(v) || !ParseNumber(v, s) || s < MinFrameDelta || s > 1)
+        return fail("--dt needs a number from 0.0001 to 1");
       o.dt = s;
     } else if (a == "--config-server") {
       if (!value(v) || v.empty()) return fail("--config-server needs an address");

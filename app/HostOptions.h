@@ -6,6 +6,9 @@
 
 namespace app {
 
+/// The smallest frame delta the host takes, in seconds.
+inline constexpr double MinFrameDelta = 0.0001;
+
 struct HostOptions {
   bool headless = false;
   bool realtime = false;

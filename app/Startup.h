@@ -8,8 +8,12 @@
 
 namespace app {
 
-/// Settings that come from the command line (server overrides, event recording).
-void Configure(const HostOptions& options);
+/// Wall time a headless frame waits at most for the network requests in flight, in seconds.
+inline constexpr double MaxFrameWaitSeconds = 0.25;
+
+/// Settings that come from the command line (server overrides, event recording). False (with
+/// an error line saying why) when the events file cannot be opened.
+bool Configure(const HostOptions& options);
 /// Loads content: data assets, prefabs and scenes become loadable.
 bool LoadContent();
 /// The hooks that run before the first scene loads (the publisher SDK's start and the like).

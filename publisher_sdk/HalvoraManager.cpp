@@ -3,6 +3,9 @@
 #include <sys/utsname.h>
 
 #include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "platform/bridge/JavaClass.h"
 #include "platform/bridge/JavaMessages.h"
@@ -50,11 +53,16 @@ void HalvoraManager::Init() {
   }
   stopwatchStart = engine::Time::realtimeSinceStartupAsDouble();
 
-  gameStartCount = engine::Prefs::GetInt(HALVORA_GAME_START_COUNT, 0) + 1;
-  engine::Prefs::SetInt(HALVORA_GAME_START_COUNT, gameStartCount);
-  engine::Prefs::Save();
+  gameStartCount = CountLaunch();
 
   halvoraSavePath = engine::Application::persistentDataPath() + "/HalvoraSettings.json";
+  // The settings file is written at the first launch; with it there, an empty store means the
+  // saved progress is gone, not a new device.
+  if (engine::Files::Exists(halvoraSavePath) && engine::Prefs::OpenedEmptyFile()) {
+    engine::Debug::LogError("The saved preferences \"" + engine::Prefs::FilePath() +
+                            "\" were found empty although the game has run on this device before; saved progress "
+                            "may have been lost.");
+  }
 
   engine::GameObject* go = engine::GameObject::Create("[Halvora]");
   engine::DontDestroyOnLoad(go);
@@ -82,6 +90,34 @@ void HalvoraManager::Init() {
 
   Bridge("firebaseNotifications", [] { HalvoraPlatformManager::FirebaseNotifications(); });
   engine::StartRoutine(instance->StartupRoutine(), instance.Get());
+}
+
+int HalvoraManager::CountLaunch() {
+  using engine::Prefs;
+  const std::optional<Prefs::Kind> kind = Prefs::KindOf(HALVORA_GAME_START_COUNT);
+  int count = 0;
+  if (kind == Prefs::Kind::Int) {
+    count = Prefs::GetInt(HALVORA_GAME_START_COUNT, 0);  // a larger stored count reads as the largest int
+    if (count < 0) {
+      engine::Debug::LogError(fmt::format("The launch counter \"{}\" holds {}; counting starts again.",
+                                          HALVORA_GAME_START_COUNT, count));
+      count = 0;
+    }
+  } else if (kind) {
+    engine::Debug::LogError(fmt::format("The launch counter \"{}\" holds {} instead of a whole number; counting "
+                                        "starts again.",
+                                        HALVORA_GAME_START_COUNT, Prefs::KindName(*kind)));
+  }
+  // The count saturates: at the largest int it stays, and the stored value (which may be larger)
+  // is left as it is, so the counter never goes backwards.
+  if (count == std::numeric_limits<int>::max()) {
+    Prefs::Save();
+    return count;
+  }
+  ++count;
+  Prefs::SetInt(HALVORA_GAME_START_COUNT, count);
+  Prefs::Save();
+  return count;
 }
 
 void HalvoraManager::LoadSettings() {

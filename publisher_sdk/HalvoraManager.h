@@ -112,6 +112,8 @@ class HalvoraManager : public engine::Behaviour {
   engine::Routine AdvertisingIdRoutine();
   engine::Routine PingRoutine();
   static std::string OperatingSystem();
+  /// The launch counter one launch on, saved.
+  static int CountLaunch();
   /// Back to the state before Init (a world reset: tests start clean). The settings and the
   /// ads plugged into the facade stay.
   static void ResetState();

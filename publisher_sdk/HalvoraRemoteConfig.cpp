@@ -67,6 +67,20 @@ std::optional<HalvoraRemoteJSONConfig> HalvoraRemoteJSONConfig::Parse(std::strin
     engine::Debug::LogError(std::string(logPrefix) + "the configuration is not a JSON object");
     return std::nullopt;
   }
+  // Such an answer carries nothing to apply; taken as a configuration it would empty the
+  // localisation table and replace the last good cached copy.
+  static constexpr std::string_view known[] = {"game_config", "game_settings", "internals", "ad_config",
+                                               "ad_internals", "ads_placements", "localization", "version",
+                                               "debug", "mediation_debugger", "gdpr"};
+  const bool anyKnown = std::any_of(std::begin(known), std::end(known), [&](std::string_view name) {
+    auto it = value->find(name);
+    return it != value->end() && !it->is_null();
+  });
+  if (!anyKnown) {
+    engine::Debug::LogError(std::string(logPrefix) +
+                            "the configuration holds none of the known sections; it is neither applied nor kept");
+    return std::nullopt;
+  }
   HalvoraRemoteJSONConfig config;
   engine::JsonReader reader(logPrefix);
   auto member = [&](std::string_view name, auto& field) {

@@ -169,7 +169,8 @@ struct HalvoraRemoteJSONConfig {
   std::string gdpr;
 
   /// Reads the text. Every member that cannot be read is logged as an error (with `logPrefix`)
-  /// and the rest is still read; text that is not a JSON object gives nothing.
+  /// and the rest is still read. Text that is not a JSON object, or an object holding none of
+  /// the members above (`{}`, a stray document), gives nothing, with an error line.
   static std::optional<HalvoraRemoteJSONConfig> Parse(std::string_view text, std::string_view logPrefix);
 };
 

@@ -3,14 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/ColorUtility.h"
 #include "platform/engine/NumberFormat.h"
+#include "platform/engine/TextCase.h"
 
 namespace Extensions {
 
@@ -145,13 +148,176 @@ std::string Remove(std::string_view sourceString, std::string_view removeString)
 }
 
 std::string UppercaseWords(std::string_view value) {
-  std::string result(value);
-  for (size_t i = 0; i < result.size(); ++i) {
-    const bool wordStart = i == 0 || result[i - 1] == ' ';
-    if (wordStart && result[i] >= 'a' && result[i] <= 'z') result[i] = static_cast<char>(result[i] - 'a' + 'A');
+  using engine::TextCase;
+  std::string result;
+  result.reserve(value.size());
+  bool wordStart = true;
+  for (size_t i = 0; i < value.size();) {
+    char32_t c = 0;
+    const size_t length = TextCase::Decode(value, i, c);
+    if (length == 0) {  // not UTF-8: the byte stays as it is
+      result += value[i++];
+      wordStart = false;
+      continue;
+    }
+    const char32_t upper = wordStart && TextCase::IsLower(c) ? TextCase::ToUpper(c) : c;
+    if (upper == c) {
+      result.append(value.substr(i, length));
+    } else {
+      TextCase::Encode(upper, result);
+    }
+    wordStart = c == U' ';
+    i += length;
   }
   return result;
 }
+
+namespace {
+
+/// One standard number format (D, N, F, G or X, with an optional precision) applied to an int;
+/// nothing for anything else.
+std::optional<std::string> FormatNumber(int number, std::string_view pattern) {
+  if (pattern.empty()) return std::to_string(number);
+  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0])));
+  std::string_view digits = pattern.substr(1);
+  if (digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const bool hasPrecision = !digits.empty();
+  const int precision = hasPrecision ? std::stoi(std::string(digits)) : 0;
+  const int64_t value = number;
+  const uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
+  const std::string sign = value < 0 ? "-" : "";
+  switch (kind) {
+    case 'G':
+      if (hasPrecision) return std::nullopt;
+      return std::to_string(number);
+    case 'D': {
+      std::string text = std::to_string(magnitude);
+      if (static_cast<int>(text.size()) < precision) text.insert(0, static_cast<size_t>(precision) - text.size(), '0');
+      return sign + text;
+    }
+    case 'N':
+    case 'F': {
+      std::string whole = std::to_string(magnitude);
+      if (kind == 'N') {
+        for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<size_t>(at), ",");
+      }
+      const int decimals = hasPrecision ? precision : 2;
+      if (decimals > 0) whole += "." + std::string(static_cast<size_t>(decimals), '0');
+      return sign + whole;
+    }
+    case 'X': {
+      const auto bits = static_cast<uint32_t>(number);
+      std::string text = pattern[0] == 'x' ? fmt::format("{:x}", bits) : fmt::format("{:X}", bits);
+      if (static_cast<int>(text.size()) < precision) text.insert(0, static_cast<size_t>(precision) - text.size(), '0');
+      return text;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+/// Composite formatting as the noun-form texts are written: "{index[,alignment][:format]}" items
+/// (index 0 the number, 1 the noun), "{{" and "}}" for braces. Nothing, with the reason in
+/// `problem`, for anything else.
+std::optional<std::string> Composite(std::string_view format, int number, std::string_view noun, std::string& problem) {
+  std::string out;
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (size_t i = 0; i < format.size();) {
+    const char c = format[i];
+    if (c == '}') {
+      if (i + 1 < format.size() && format[i + 1] == '}') {
+        out += '}';
+        i += 2;
+        continue;
+      }
+      problem = "a '}' without its '{' (write \"}}\" for a brace)";
+      return std::nullopt;
+    }
+    if (c != '{') {
+      out += c;
+      ++i;
+      continue;
+    }
+    if (i + 1 < format.size() && format[i + 1] == '{') {
+      out += '{';
+      i += 2;
+      continue;
+    }
+    const size_t close = format.find('}', i);
+    if (close == std::string_view::npos) {
+      problem = "an item without its closing '}'";
+      return std::nullopt;
+    }
+    std::string_view item = format.substr(i + 1, close - i - 1);
+    i = close + 1;
+    if (item.find('{') != std::string_view::npos) {
+      problem = "a '{' inside an item";
+      return std::nullopt;
+    }
+    // index
+    size_t at = 0;
+    while (at < item.size() && isDigit(item[at])) ++at;
+    if (at == 0 || at > 9) {
+      problem = "an item without an argument number";
+      return std::nullopt;
+    }
+    const int index = std::stoi(std::string(item.substr(0, at)));
+    while (at < item.size() && item[at] == ' ') ++at;
+    // alignment
+    int alignment = 0;
+    if (at < item.size() && item[at] == ',') {
+      ++at;
+      while (at < item.size() && item[at] == ' ') ++at;
+      const bool left = at < item.size() && item[at] == '-';
+      if (left) ++at;
+      const size_t from = at;
+      while (at < item.size() && isDigit(item[at])) ++at;
+      if (at == from || at - from > 6) {
+        problem = "an alignment that is not a number below 1000000";
+        return std::nullopt;
+      }
+      alignment = std::stoi(std::string(item.substr(from, at - from)));
+      if (left) alignment = -alignment;
+      while (at < item.size() && item[at] == ' ') ++at;
+    }
+    std::string_view pattern;
+    if (at < item.size() && item[at] == ':') {
+      pattern = item.substr(at + 1);
+      at = item.size();
+    }
+    if (at != item.size()) {
+      problem = "an item that is not {index[,alignment][:format]}";
+      return std::nullopt;
+    }
+    std::string text;
+    if (index == 0) {
+      std::optional<std::string> formatted = FormatNumber(number, pattern);
+      if (!formatted) {
+        problem = "the number format \"" + std::string(pattern) + "\" is not one of D, N, F, G, X";
+        return std::nullopt;
+      }
+      text = std::move(*formatted);
+    } else if (index == 1) {
+      text = std::string(noun);  // a text takes no format
+    } else {
+      problem = "argument " + std::to_string(index) + " does not exist (0 is the number, 1 the noun)";
+      return std::nullopt;
+    }
+    const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
+    if (text.size() < width) {
+      if (alignment > 0) {
+        text.insert(0, width - text.size(), ' ');
+      } else {
+        text.append(width - text.size(), ' ');
+      }
+    }
+    out += text;
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string DeclOfNum(int number, std::string_view title1, std::string_view title2,
                       std::string_view title5, std::string_view format) {
@@ -160,12 +326,10 @@ std::string DeclOfNum(int number, std::string_view title1, std::string_view titl
   std::string_view titles[] = {title1, title2, title5};
   const int64_t lastTwo = magnitude % 100;
   const int form = (lastTwo > 4 && lastTwo < 20) ? 2 : cases[std::min<int64_t>(magnitude % 10, 5)];
-  try {
-    return fmt::format(fmt::runtime(format), number, titles[form]);
-  } catch (const fmt::format_error& e) {
-    engine::Debug::LogError(fmt::format("DeclOfNum: bad format \"{}\": {}", format, e.what()));
-    return std::string(format);
-  }
+  std::string problem;
+  if (std::optional<std::string> text = Composite(format, number, titles[form], problem)) return *text;
+  engine::Debug::LogError(fmt::format("DeclOfNum: bad format \"{}\": {}; the text is kept as it is.", format, problem));
+  return std::string(format);
 }
 
 std::string RemoveNumbers(std::string_view input) {

@@ -70,11 +70,16 @@ std::string SetColor(std::string_view targetString, std::string_view color);
 /// The text without the first occurrence of `removeString`.
 std::string Remove(std::string_view sourceString, std::string_view removeString);
 
-/// The first character and every lower-case letter after a space, upper-cased.
+/// The first character and every lower-case letter after a space (U+0020), upper-cased; letters
+/// of any script (UTF-8), by Unicode's case mappings.
 std::string UppercaseWords(std::string_view value);
 
 /// `format` filled with `number` ({0}) and its noun form ({1}): title1 for 1, 21, ...; title2 for
 /// 2-4, 22-24, ...; title5 for the rest. A negative number takes the form of its magnitude.
+/// Items are written {index[,alignment][:format]} ("{0:D3}", "{0,3}", "{0:N0}"); the number
+/// takes the standard formats D, N, F, G and X with an optional precision ("." and ","
+/// separators), "{{" and "}}" are braces. A format with anything else is logged and returned
+/// as it is.
 std::string DeclOfNum(int number, std::string_view title1, std::string_view title2,
                       std::string_view title5, std::string_view format);
 

@@ -14,7 +14,13 @@ void SaveLoadSystem::Save(const std::string& key, const std::string& json, bool 
 void SaveLoadSystem::ForceSave() { engine::Prefs::Save(); }
 
 std::optional<std::string> SaveLoadSystem::StoredText(const std::string& key) {
-  if (!engine::Prefs::HasKey(key)) return std::nullopt;
+  const std::optional<engine::Prefs::Kind> kind = engine::Prefs::KindOf(key);
+  if (!kind) return std::nullopt;
+  if (*kind != engine::Prefs::Kind::String) {
+    engine::Debug::LogError(ErrorPrefix(key) + "wrong stored type (" + std::string(engine::Prefs::KindName(*kind)) +
+                            " where a JSON text was expected); the default value is kept.");
+    return std::nullopt;
+  }
   return engine::Prefs::GetString(key);
 }
 

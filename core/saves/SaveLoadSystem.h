@@ -40,7 +40,8 @@ class SaveLoadSystem {
   /// The parsed record under `key`: nothing when the key is absent, or (with an error line) when
   /// the text is not a JSON object.
   static std::optional<engine::JsonValue> LoadObject(const std::string& key);
-  /// The text under `key`, or nothing when the key is absent.
+  /// The text under `key`, or nothing when the key is absent or holds another type than text
+  /// (an error line: "wrong stored type").
   static std::optional<std::string> StoredText(const std::string& key);
   /// The prefix of error lines about the record under `key`.
   static std::string ErrorPrefix(const std::string& key);

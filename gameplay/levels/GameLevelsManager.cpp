@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/ads/AdsProvider.h"
 #include "core/saves/PersistentData.h"
@@ -25,6 +26,9 @@ constexpr const char* LevelCompletedPlace = "int_level_completed";
 constexpr const char* LevelFailedPlace = "int_level_failed";
 
 PersistentData::SaveData& Saved() { return *Service::Get<PersistentData>().general; }
+
+/// One on, saturating: the saved position never wraps to a negative number.
+int Next(int value) { return value < std::numeric_limits<int>::max() ? value + 1 : value; }
 
 [[maybe_unused]] const bool resetRegistered = [] {
   engine::World::AddResetHandler([] { GameLevelsManager::ForgetPublished(); });
@@ -58,7 +62,7 @@ void GameLevelsManager::OnServiceCreated() {
   sceneLoader = &Service::Get<SceneLoader>();
   levelLoadEnd = SceneLoader::OnLevelLoadEnd.Subscribe([this] { SceneLoader_OnLevelLoadEnd(); });
   Instance = this;
-  modifiedLevelNumber = MapLevelNumber(CurrentLevelIndex());
+  modifiedLevelNumber = MapLevelNumber(CheckedLevelIndex());
 }
 
 void GameLevelsManager::OnServiceDestroyed() {
@@ -107,6 +111,17 @@ int GameLevelsManager::AdjustLevelNumber(int levelNumber) {
   return ((levelNumber - 1) % count) + 1;
 }
 
+int GameLevelsManager::CheckedLevelIndex() {
+  const int saved = CurrentLevelIndex();
+  if (saved >= 1) return saved;
+  // Corrected in the save as well, so the level played is the level reported, and the error is
+  // logged once.
+  engine::Debug::LogError("GameLevelsManager: the saved level " + std::to_string(saved) +
+                          " is below 1; level 1 is played and saved.");
+  SetCurrentLevelIndex(1);
+  return 1;
+}
+
 int GameLevelsManager::MapLevelNumber(int savedLevel) {
   if (savedLevel < 1) {
     engine::Debug::LogError("GameLevelsManager: the saved level " + std::to_string(savedLevel) +
@@ -131,7 +146,7 @@ std::string GameLevelsManager::GetLevelNameByIndex(int levelIndex, int levelStag
 }
 
 void GameLevelsManager::LoadCurrentLevel() {
-  modifiedLevelNumber = MapLevelNumber(CurrentLevelIndex());
+  modifiedLevelNumber = MapLevelNumber(CheckedLevelIndex());
   const LevelData* level = CurrentLevelData();
   if (level == nullptr || level->levelStages.empty()) {
     engine::Debug::LogError("GameLevelsManager: level " + std::to_string(modifiedLevelNumber) +
@@ -158,12 +173,12 @@ void GameLevelsManager::LevelCompleted() {
   const std::string firstStageName = StageName(data, 0);
   const std::string stageName = StageName(data, stage);
 
-  SetCurrentStageIndex(stage + 1);
+  SetCurrentStageIndex(Next(stage));
   const int stagesCount = data != nullptr ? static_cast<int>(data->levelStages.size()) : 0;
   isLevelChanged = CurrentStageIndex() >= stagesCount;
   if (isLevelChanged) {
     SetCurrentStageIndex(0);
-    SetCurrentLevelIndex(level + 1);
+    SetCurrentLevelIndex(Next(level));
     ClearUpgradesRequested();
     Halvora::LevelComplete(level, firstStageName);
   }

@@ -110,6 +110,8 @@ class GameLevelsManager : public engine::DataAsset,
 
  private:
   void SceneLoader_OnLevelLoadEnd();
+  /// The saved level number; one below 1 is logged, and 1 is saved and returned.
+  static int CheckedLevelIndex();
   /// The catalogue number for a saved level number, checked against the catalogue.
   static int MapLevelNumber(int savedLevel);
   static std::string StageName(const LevelData* level, int stage);

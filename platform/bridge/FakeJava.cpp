@@ -1,7 +1,9 @@
 #include "platform/bridge/FakeJava.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <utility>
@@ -34,6 +36,8 @@ struct State {
   std::map<Key, Member> methods;
   std::map<Key, JavaValue> fields;
   std::vector<FakeJava::Call> calls;
+  size_t maxCalls = FakeJava::DefaultMaxRecordedCalls;
+  std::uint64_t totalCalls = 0;
   std::vector<Due> due;
   std::ofstream events;
   int64_t nextObjectId = 1;
@@ -163,6 +167,12 @@ State& Ready() {
 JavaValue Invoke(const std::string& className, std::string_view member, std::vector<JavaValue> args) {
   State& s = Ready();
   s.calls.push_back(FakeJava::Call{className, std::string(member), args});
+  ++s.totalCalls;
+  // A long run keeps the latest calls only: the oldest ones go, all but the limit, once twice
+  // the limit is there (so a call costs no more than a copy on average).
+  if (s.calls.size() >= 2 * s.maxCalls) {
+    s.calls.erase(s.calls.begin(), s.calls.end() - static_cast<std::ptrdiff_t>(s.maxCalls));
+  }
   auto it = s.methods.find(Key{className, std::string(member)});
   if (it == s.methods.end()) {
     throw JavaException("java.lang.NoSuchMethodError: no method \"" + std::string(member) +
@@ -224,7 +234,19 @@ void FakeJava::Schedule(int frames, std::function<void()> fn) {
   s.due.push_back(Due{Time::frameCount() + std::max(frames, 0), std::move(fn)});
 }
 
+size_t FakeJava::MaxRecordedCalls() { return S().maxCalls; }
+
+void FakeJava::SetMaxRecordedCalls(size_t limit) {
+  State& s = S();
+  s.maxCalls = std::max<size_t>(limit, 1);
+  if (s.calls.size() >= 2 * s.maxCalls) {
+    s.calls.erase(s.calls.begin(), s.calls.end() - static_cast<std::ptrdiff_t>(s.maxCalls));
+  }
+}
+
 const std::vector<FakeJava::Call>& FakeJava::Calls() { return S().calls; }
+
+std::uint64_t FakeJava::TotalCalls() { return S().totalCalls; }
 
 std::vector<FakeJava::Call> FakeJava::CallsTo(std::string_view member) {
   std::vector<Call> out;
@@ -239,9 +261,12 @@ bool FakeJava::SetEventsFile(const std::string& path) {
   State& s = Ready();
   if (s.events.is_open()) s.events.close();
   s.events.clear();
+  errno = 0;
   s.events.open(path, std::ios::out | std::ios::trunc);
   if (!s.events.is_open()) {
-    Debug::LogError("Cannot open the events file " + path);
+    const int error = errno;
+    Debug::LogError("Cannot open the events file " + path + " (" +
+                    (error != 0 ? std::strerror(error) : "unknown reason") + ")");
     return false;
   }
   return true;

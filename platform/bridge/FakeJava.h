@@ -13,6 +13,7 @@
 //  - "SendEvent" is recorded and, with an events file set, written to it as one JSON line;
 //  - every other known member does nothing. An unknown class or member throws JavaException.
 // Scheduled work and messages run at the input step of the frame they are due in.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,8 +64,15 @@ class FakeJava {
   static inline std::optional<int64_t> startTimestamp;  // nullopt: the process start
   static inline std::optional<std::string> localeLanguage;  // nullopt: the device's language code
 
-  // What the game called, in order.
+  // What the game called, in order. Only the latest calls are kept: at least the limit and
+  // fewer than twice as many; tests read them and clear them.
+  static constexpr size_t DefaultMaxRecordedCalls = 4096;
+  static size_t MaxRecordedCalls();
+  /// A new limit (at least 1); Reset keeps it.
+  static void SetMaxRecordedCalls(size_t limit);
   static const std::vector<Call>& Calls();
+  /// Every call made since the process started, kept or not.
+  static std::uint64_t TotalCalls();
   static std::vector<Call> CallsTo(std::string_view member);
   static void ClearCalls();
 

@@ -121,7 +121,7 @@ class Builder {
   /// Builds an object entry as a template root.
   std::unique_ptr<GameObject> BuildRoot(const JsonValue& node, const std::string& path, std::string_view defaultName) {
     std::unique_ptr<GameObject> root;
-    Build(node, nullptr, &root, path, defaultName);
+    Build(node, nullptr, &root, path, defaultName, 1);
     return root;
   }
 
@@ -187,13 +187,22 @@ class Builder {
     return rootOut->get();
   }
 
+  /// Builds one object entry and its children; `depth` counts objects from the top of the
+  /// outermost file (1 for a root), across prefab copies.
   GameObject* Build(const JsonValue& node, GameObject* parent, std::unique_ptr<GameObject>* rootOut,
-                    const std::string& path, std::string_view defaultName) {
+                    const std::string& path, std::string_view defaultName, int depth) {
+    // The tree is built recursively: a limit keeps hostile or broken content from running the
+    // stack out (and every later walk over the tree with it).
+    if (depth > ContentLoader::MaxObjectDepth) {
+      Error(path, fmt::format("is nested deeper than {} objects; it and everything inside it were left out",
+                              ContentLoader::MaxObjectDepth));
+      return nullptr;
+    }
     if (!node.is_object()) {
       Error(path, fmt::format("is {} where an object was expected; it was left out", JsonTypeName(node)));
       return nullptr;
     }
-    if (auto p = node.find("$prefab"); p != node.end()) return BuildCopy(node, *p, parent, rootOut, path);
+    if (auto p = node.find("$prefab"); p != node.end()) return BuildCopy(node, *p, parent, rootOut, path, depth);
 
     GameObject* go = Create(parent, rootOut, std::string(defaultName));
     ApplyHeader(node, *go, path);
@@ -212,7 +221,8 @@ class Builder {
         Error(Join(path, "children"), fmt::format("is {} where an array was expected", JsonTypeName(*list)));
       } else {
         for (size_t i = 0; i < list->size(); ++i) {
-          Build((*list)[i], go, nullptr, fmt::format("{}[{}]", Join(path, "children"), i), "New Game Object");
+          Build((*list)[i], go, nullptr, fmt::format("{}[{}]", Join(path, "children"), i), "New Game Object",
+                depth + 1);
         }
       }
     }
@@ -247,7 +257,7 @@ class Builder {
 
   /// A copy of a prefab file, built from its JSON so that its own references stay inside it.
   GameObject* BuildCopy(const JsonValue& node, const JsonValue& prefabPath, GameObject* parent,
-                        std::unique_ptr<GameObject>* rootOut, const std::string& path) {
+                        std::unique_ptr<GameObject>* rootOut, const std::string& path, int depth) {
     std::optional<std::string> normalized;
     if (!prefabPath.is_string()) {
       Error(Join(path, "$prefab"), fmt::format("is {} where a prefab path was expected; the object was left out",
@@ -278,7 +288,7 @@ class Builder {
     s.copying.push_back(*normalized);
     Builder inner(*normalized);
     std::unique_ptr<GameObject> root;
-    GameObject* copy = inner.Build(*prefab, parent, &root, "", Stem(*normalized));
+    GameObject* copy = inner.Build(*prefab, parent, &root, "", Stem(*normalized), depth);
     if (copy != nullptr) inner.ApplyFields({copy}, *normalized);
     s.copying.pop_back();
     if (copy == nullptr) return nullptr;

@@ -75,6 +75,9 @@ T* ContentCast(Object* o) {
 
 class ContentLoader {
  public:
+  /// How many objects deep a file's tree may go (copies of prefabs inside it count too).
+  static constexpr int MaxObjectDepth = 64;
+
   /// Uses another content folder (tests); forgets everything loaded from the old one.
   static void SetRoot(std::string folder);
   static const std::string& Root();

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -189,9 +191,11 @@ void Debug::SetCaptureEnabled(bool enabled) { L().capture = enabled; }
 void Debug::SetConsoleEnabled(bool enabled) { L().console = enabled; }
 
 bool Debug::OpenLogFile(const std::string& path) {
+  errno = 0;
   auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
   if (!*f) {
-    LogError("Could not open the log file " + path);
+    const int error = errno;
+    LogError("Could not open the log file " + path + " (" + (error != 0 ? std::strerror(error) : "unknown reason") + ")");
     return false;
   }
   L().file = std::move(f);

@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -112,6 +116,56 @@ std::optional<std::string> Files::ReadText(const std::string& path) {
   }
   ::close(fd);
   return text;
+}
+
+namespace {
+
+/// The writer's process id when `name` is a temporary file of WriteAtomic: NAME.tmp-PID-N, with
+/// a name before it and digits only in PID and N.
+std::optional<long> TemporaryFileWriter(std::string_view name) {
+  const size_t at = name.rfind(".tmp-");
+  if (at == std::string_view::npos || at == 0) return std::nullopt;
+  std::string_view rest = name.substr(at + 5);
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  std::string_view pid = rest.substr(0, dash), serial = rest.substr(dash + 1);
+  auto digits = [](std::string_view s) {
+    return !s.empty() && s.size() <= 19 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(pid) || !digits(serial)) return std::nullopt;
+  return std::stol(std::string(pid));
+}
+
+/// Whether another running process may still be writing its temporary file: a process of that id
+/// exists and it is not this one (this process has no write in flight while it sweeps).
+bool WriterMayBeRunning(long pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+  if (static_cast<pid_t>(pid) == ::getpid()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+int Files::RemoveLeftoverTemporaryFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::optional<long> writer = TemporaryFileWriter(name);
+    std::error_code kindError;
+    if (!writer || !it->is_regular_file(kindError) || it->is_symlink(kindError)) continue;
+    if (WriterMayBeRunning(*writer)) continue;
+    if (::unlink(it->path().c_str()) == 0) {
+      ++removed;
+      Debug::LogWarning(fmt::format("Files: removed \"{}\", left behind by a write that was cut short.",
+                                    it->path().string()));
+    } else {
+      Debug::LogError(fmt::format("Files: could not remove the leftover \"{}\" ({}).", it->path().string(),
+                                  Reason(errno)));
+    }
+  }
+  return removed;
 }
 
 bool Files::Exists(const std::string& path) {

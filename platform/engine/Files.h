@@ -20,6 +20,12 @@ class Files {
 
   static bool Exists(const std::string& path);
 
+  /// Removes from `folder` the temporary files ("NAME.tmp-PID-N") of writes that were cut short
+  /// between the write and the rename, each with a warning line. A file whose writer is another
+  /// process still running is left alone. Returns how many were removed. Meant for the start of
+  /// a run, before anything is written.
+  static int RemoveLeftoverTemporaryFiles(const std::string& folder);
+
   /// base + "/" + name when `name` is a plain file name: 1 to 255 letters, digits and `._-`,
   /// neither "." nor containing "..". Anything else (slashes, other characters, an empty name)
   /// logs an error and gives nothing, so names taken from remote data cannot leave `base`.

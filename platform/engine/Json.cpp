@@ -47,23 +47,25 @@ void JsonWriter::UInt(std::uint64_t value) {
   AppendNumber(text, value);
 }
 
-void JsonWriter::Float(float value) {
+// `shortest` is the value in the type whose shortest text is written (a float's text is shorter
+// than the same value's as a double).
+template <class T>
+void JsonWriter::Real(double value, T shortest) {
   if (!std::isfinite(value)) {
     Null();
     return;
   }
   Separate();
-  AppendNumber(text, value);
+  if (value == 0 && std::signbit(value)) {
+    text += "-0.0";  // "-0" reads back as the integer 0, without its sign
+    return;
+  }
+  AppendNumber(text, shortest);
 }
 
-void JsonWriter::Double(double value) {
-  if (!std::isfinite(value)) {
-    Null();
-    return;
-  }
-  Separate();
-  AppendNumber(text, value);
-}
+void JsonWriter::Float(float value) { Real(static_cast<double>(value), value); }
+
+void JsonWriter::Double(double value) { Real(value, value); }
 
 namespace {
 
@@ -273,6 +275,24 @@ bool JsonReader::ReadFloat(const JsonValue& j, double min, double max, double& o
     Error(fmt::format("({}) is out of range; clamped to {}", v, out));
   } else {
     out = v;
+  }
+  return true;
+}
+
+bool JsonReader::ReadSingle(const JsonValue& j, float& out) {
+  if (!j.is_number()) {
+    WrongType(j, "a number");
+    return false;
+  }
+  const double v = j.get<double>();
+  // Halfway between the largest float and 2^128: from here on a double rounds to infinity.
+  constexpr double limit = 0x1.ffffffp127;
+  constexpr float largest = std::numeric_limits<float>::max();
+  if (v >= limit || v <= -limit) {
+    out = v > 0 ? largest : -largest;
+    Error(fmt::format("({}) is out of range; clamped to {}", v, out));
+  } else {
+    out = static_cast<float>(v);
   }
   return true;
 }

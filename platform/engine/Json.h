@@ -11,8 +11,9 @@
 //
 // Writing: compact text, every listed field in order; bool as true/false; integers exact (64-bit
 // included); enums as their integers; floats as the shortest text that reads back to the same
-// value, without a decimal point when the value is whole (1.0f -> 1, 0.1f -> 0.1); a float that
-// is not finite is written as null (JSON has no such numbers); strings escaped (quote, backslash,
+// value, without a decimal point when the value is whole (1.0f -> 1, 0.1f -> 0.1), except -0.0,
+// which keeps its sign (a JSON "-0" would read back as the integer 0); a float that is not
+// finite is written as null (JSON has no such numbers); strings escaped (quote, backslash,
 // control characters; malformed UTF-8 becomes U+FFFD so the text always reads back); vectors as
 // arrays; std::map<std::string, X> and nested records as objects.
 //
@@ -92,6 +93,8 @@ class JsonWriter {
 
  private:
   void Separate();
+  template <class T>
+  void Real(double value, T shortest);
   std::string text;
   bool first = true;  // no member or element written yet in the innermost object or array
 };
@@ -141,6 +144,9 @@ class JsonReader {
   bool ReadSigned(const JsonValue& j, std::int64_t min, std::int64_t max, std::int64_t& out);
   bool ReadUnsigned(const JsonValue& j, std::uint64_t max, std::uint64_t& out);
   bool ReadFloat(const JsonValue& j, double min, double max, double& out);
+  /// A number into a float: any number that rounds to a finite float is taken (the text of the
+  /// largest float reads as a double just above it); a larger one is clamped with an error.
+  bool ReadSingle(const JsonValue& j, float& out);
 
   std::string_view LogPrefix() const { return prefix; }
   int ErrorCount() const { return errors; }
@@ -269,13 +275,17 @@ struct JsonField<T> {
     }
   }
   static bool Read(const JsonValue& j, T& value, JsonReader& r) {
-    double v = 0;
-    if (!r.ReadFloat(j, -static_cast<double>(std::numeric_limits<T>::max()),
-                     static_cast<double>(std::numeric_limits<T>::max()), v)) {
-      return false;
+    if constexpr (std::is_same_v<T, float>) {
+      return r.ReadSingle(j, value);
+    } else {
+      double v = 0;
+      if (!r.ReadFloat(j, -static_cast<double>(std::numeric_limits<T>::max()),
+                       static_cast<double>(std::numeric_limits<T>::max()), v)) {
+        return false;
+      }
+      value = static_cast<T>(v);
+      return true;
     }
-    value = static_cast<T>(v);
-    return true;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -27,6 +28,7 @@ struct Store {
   sqlite3_stmt* list = nullptr;
   std::uint64_t writes = 0;
   std::uint64_t saves = 0;
+  bool openedEmpty = false;
 };
 
 Store& S() {
@@ -123,6 +125,52 @@ std::string MoveAside(const std::string& file) {
   return aside;
 }
 
+/// "file:" URI of a path, for opening flags that only URIs carry.
+std::string FileUri(const std::string& file, std::string_view query) {
+  std::string uri = "file:";
+  for (unsigned char c : file) {
+    const bool plain = std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
+    if (plain) {
+      uri.push_back(static_cast<char>(c));
+    } else {
+      uri += fmt::format("%{:02X}", c);
+    }
+  }
+  uri += '?';
+  uri += query;
+  return uri;
+}
+
+/// Reads every row of the store at `file` without writing anything next to it, into `into` (an
+/// open in-memory store). First as a plain reader, which also reads the log of the last writes;
+/// where not even that can be set up (a read-only folder without the log's index), as an
+/// unchanging file.
+bool CopyReadOnly(const std::string& file, Store& into, std::string& message) {
+  for (std::string_view query : {"mode=ro", "mode=ro&immutable=1"}) {
+    sqlite3* source = nullptr;
+    int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt* rows = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(source, "SELECT key, value FROM prefs", -1, &rows, nullptr);
+    bool copied = rc == SQLITE_OK;
+    if (copied) sqlite3_exec(into.db, "BEGIN", nullptr, nullptr, nullptr);
+    while (copied && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+      sqlite3_bind_value(into.put, 1, sqlite3_column_value(rows, 0));
+      sqlite3_bind_value(into.put, 2, sqlite3_column_value(rows, 1));
+      copied = sqlite3_step(into.put) == SQLITE_DONE;
+      sqlite3_reset(into.put);
+      sqlite3_clear_bindings(into.put);
+    }
+    if (copied && rc != SQLITE_DONE) copied = false;
+    if (!copied) message = source != nullptr ? sqlite3_errmsg(source) : sqlite3_errstr(rc);
+    sqlite3_finalize(rows);
+    sqlite3_close(source);
+    sqlite3_exec(into.db, copied ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    if (copied) return true;
+    sqlite3_exec(into.db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+  }
+  return false;
+}
+
 Store& Opened() {
   Store& s = S();
   if (s.db == nullptr) Prefs::Open(Application::persistentDataPath());
@@ -175,6 +223,16 @@ bool Get(std::string_view key, int type, Read read) {
   return found;
 }
 
+Prefs::Kind KindOfColumn(int type) {
+  switch (type) {
+    case SQLITE_INTEGER: return Prefs::Kind::Int;
+    case SQLITE_FLOAT: return Prefs::Kind::Float;
+    case SQLITE_BLOB: return Prefs::Kind::Blob;
+    case SQLITE_NULL: return Prefs::Kind::Null;
+    default: return Prefs::Kind::String;
+  }
+}
+
 std::string FloatText(float value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -191,8 +249,15 @@ bool Prefs::Open(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   std::string file = folder + "/prefs.db";
+  s.openedEmpty = fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec;
   std::string message;
   int rc = OpenStore(s, file, message);
+  if (rc == SQLITE_OK && sqlite3_db_readonly(s.db, "main") == 1) {
+    // SQLite fell back to reading a file it may not write; every write would fail.
+    CloseStore(s);
+    rc = SQLITE_READONLY;
+    message = "the file is read-only";
+  }
   if (IsDamaged(rc)) {
     std::string aside = MoveAside(file);
     if (!aside.empty()) {
@@ -203,15 +268,27 @@ bool Prefs::Open(const std::string& folder) {
     }
   }
   if (rc == SQLITE_OK) return true;
+  std::string memoryMessage;
+  OpenStore(s, ":memory:", memoryMessage);
+  // A store that can be read but not written (a read-only file or folder): the saved values are
+  // played with, and changes live in memory.
+  std::string readMessage;  // why reading failed too; the open error says more
+  if (fs::exists(file, ec) && CopyReadOnly(file, s, readMessage)) {
+    Debug::LogError(fmt::format("Prefs: \"{}\" cannot be written ({}); its saved values were read, but changes will "
+                                "not be kept after this session.",
+                                file, message));
+    return false;
+  }
   Debug::LogError(
       fmt::format("Prefs: could not open \"{}\" ({}); values will not be kept after this session.", file, message));
-  OpenStore(s, ":memory:", message);
   return false;
 }
 
 void Prefs::Close() { CloseStore(S()); }
 
 bool Prefs::IsOpen() { return S().db != nullptr; }
+
+bool Prefs::OpenedEmptyFile() { return S().openedEmpty; }
 
 const std::string& Prefs::FilePath() { return S().path; }
 
@@ -260,6 +337,27 @@ void Prefs::SetFloat(std::string_view key, float value) {
   Put(key, [&](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 2, static_cast<double>(value)); });
 }
 
+std::optional<Prefs::Kind> Prefs::KindOf(std::string_view key) {
+  Store& s = Opened();
+  BindKey(s.get, key);
+  std::optional<Kind> kind;
+  if (sqlite3_step(s.get) == SQLITE_ROW) kind = KindOfColumn(sqlite3_column_type(s.get, 0));
+  sqlite3_reset(s.get);
+  sqlite3_clear_bindings(s.get);
+  return kind;
+}
+
+std::string_view Prefs::KindName(Kind kind) {
+  switch (kind) {
+    case Kind::String: return "text";
+    case Kind::Int: return "an integer";
+    case Kind::Float: return "a float";
+    case Kind::Blob: return "a blob";
+    case Kind::Null: return "NULL";
+  }
+  return "an unknown value";
+}
+
 bool Prefs::HasKey(std::string_view key) {
   Store& s = Opened();
   BindKey(s.get, key);
@@ -289,19 +387,16 @@ std::vector<Prefs::Entry> Prefs::Entries() {
     Entry e;
     e.key.assign(reinterpret_cast<const char*>(sqlite3_column_text(s.list, 0)),
                  static_cast<size_t>(sqlite3_column_bytes(s.list, 0)));
-    switch (sqlite3_column_type(s.list, 1)) {
-      case SQLITE_INTEGER:
-        e.kind = Kind::Int;
-        e.text = std::to_string(sqlite3_column_int64(s.list, 1));
-        break;
-      case SQLITE_FLOAT:
-        e.kind = Kind::Float;
-        e.text = FloatText(static_cast<float>(sqlite3_column_double(s.list, 1)));
-        break;
-      default:
-        e.kind = Kind::String;
-        e.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(s.list, 1)),
-                      static_cast<size_t>(sqlite3_column_bytes(s.list, 1)));
+    e.kind = KindOfColumn(sqlite3_column_type(s.list, 1));
+    switch (e.kind) {
+      case Kind::Int: e.text = std::to_string(sqlite3_column_int64(s.list, 1)); break;
+      case Kind::Float: e.text = FloatText(static_cast<float>(sqlite3_column_double(s.list, 1))); break;
+      case Kind::Null: break;
+      default: {
+        const void* bytes = e.kind == Kind::Blob ? sqlite3_column_blob(s.list, 1) : sqlite3_column_text(s.list, 1);
+        if (bytes != nullptr)
+          e.text.assign(static_cast<const char*>(bytes), static_cast<size_t>(sqlite3_column_bytes(s.list, 1)));
+      }
     }
     entries.push_back(std::move(e));
   }

@@ -6,6 +6,7 @@
 // A file there that is not a usable database is moved aside to "prefs.db.corrupt-<n>" (with an
 // error line) and a fresh store is used. Main thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,15 +31,26 @@ class Prefs {
   static void Save();
 
   /// Opens (or creates) folder/prefs.db, closing any store open before. False when the store
-  /// could not be opened; values then live in memory for this session only (with an error line).
+  /// could not be opened for writing; values then live in memory for this session only, with an
+  /// error line saying that changes will not be kept. A store that can be read but not written
+  /// (a read-only file or folder) has its saved values copied into that memory first.
   static bool Open(const std::string& folder);
   static void Close();
   static bool IsOpen();
+  /// Whether the store file was there but empty (zero bytes) when the store was opened.
+  static bool OpenedEmptyFile();
   /// The database file in use (empty when closed or in memory).
   static const std::string& FilePath();
 
+  /// What is stored under a key: text, integer, float, or a blob or NULL that the game never
+  /// writes (a damaged or hand-edited store).
+  enum class Kind : int { String = 0, Int = 1, Float = 2, Blob = 3, Null = 4 };
+  /// The kind of the value under `key`; nothing when the key is missing.
+  static std::optional<Kind> KindOf(std::string_view key);
+  /// "text", "an integer", "a float", "a blob", "NULL", for messages.
+  static std::string_view KindName(Kind kind);
+
   // Test hooks.
-  enum class Kind : int { String = 0, Int = 1, Float = 2 };
   struct Entry {
     std::string key;
     Kind kind = Kind::String;

@@ -3,7 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -20,6 +24,7 @@ namespace {
 struct Job {
   HttpRequest request;
   HttpClient::Callback onDone;
+  std::uint64_t serial = 0;
 };
 
 struct Finished {
@@ -36,6 +41,7 @@ struct Transfer {
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
   HttpClient::Callback onDone;
+  std::uint64_t serial = 0;
 
   ~Transfer() {
     curl_slist_free_all(headers);
@@ -76,8 +82,10 @@ class Worker {
   void Add(Job job) {
     {
       std::lock_guard lock(mutex);
+      job.serial = ++lastSerial;
       waiting.push_back(std::move(job));
       ++inFlight;
+      ++awaited;
     }
     curl_multi_wakeup(multi);
   }
@@ -86,7 +94,7 @@ class Worker {
     std::deque<Finished> ready;
     {
       std::unique_lock lock(mutex);
-      if (waitForResults) finishedCv.wait(lock, [this] { return finished.size() >= inFlight; });
+      if (waitForResults) WaitForAwaited(lock);
       ready.swap(finished);
     }
     for (Finished& f : ready) {
@@ -110,12 +118,39 @@ class Worker {
     finishedCv.wait(lock, [this] { return finished.size() >= inFlight; });
   }
 
-  void SetWaitForResults(bool wait) {
+  void SetWaitForResults(bool wait, double maxSeconds) {
     std::lock_guard lock(mutex);
     waitForResults = wait;
+    maxWaitSeconds = maxSeconds;
+    stopWaiting.store(false);
   }
 
+  /// Async-signal-safe: one lock-free store; waits notice it within a slice.
+  static void StopWaiting() { stopWaiting.store(true); }
+
  private:
+  /// Waits (mutex held through `lock`) until every awaited request has finished, the frame's
+  /// bound has run out or waiting is stopped. Requests still unfinished then are awaited no more.
+  void WaitForAwaited(std::unique_lock<std::mutex>& lock) {
+    using Clock = std::chrono::steady_clock;
+    // Waits in slices, so that a stop from a signal handler (which cannot notify) is seen soon.
+    constexpr auto slice = std::chrono::milliseconds(20);
+    const bool bounded = std::isfinite(maxWaitSeconds);
+    const Clock::time_point deadline =
+        bounded ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(std::max(0.0, maxWaitSeconds)))
+                : Clock::time_point::max();
+    while (awaited > 0 && !stopWaiting.load()) {
+      const Clock::time_point now = Clock::now();
+      if (now >= deadline) break;
+      finishedCv.wait_until(lock, std::min(deadline, now + slice));
+    }
+    if (awaited > 0) {
+      givenUpTo = lastSerial;
+      awaited = 0;
+    }
+  }
+
   void Run() {
     std::map<CURL*, std::unique_ptr<Transfer>> active;
     for (;;) {
@@ -149,6 +184,7 @@ class Worker {
     t->easy = curl_easy_init();
     t->maxBody = job.request.maxBodyBytes;
     t->onDone = std::move(job.onDone);
+    t->serial = job.serial;
     for (const auto& [name, value] : job.request.headers) {
       t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
     }
@@ -193,6 +229,7 @@ class Worker {
     {
       std::lock_guard lock(mutex);
       finished.push_back(Finished{std::move(t.onDone), std::move(r)});
+      if (t.serial > givenUpTo) --awaited;
     }
     finishedCv.notify_all();
   }
@@ -202,8 +239,16 @@ class Worker {
   std::deque<Job> waiting;       // guarded by mutex
   std::deque<Finished> finished;  // guarded by mutex
   size_t inFlight = 0;            // guarded by mutex
+  // Requests that a frame still waits for: started, unfinished, not given up. A frame that gives
+  // up gives up every request started so far (serials up to givenUpTo).
+  size_t awaited = 0;              // guarded by mutex
+  std::uint64_t lastSerial = 0;    // guarded by mutex
+  std::uint64_t givenUpTo = 0;     // guarded by mutex
   bool waitForResults = false;    // guarded by mutex
+  double maxWaitSeconds = std::numeric_limits<double>::infinity();  // guarded by mutex
   bool stopping = false;          // guarded by mutex
+  static inline std::atomic<bool> stopWaiting{false};
+  static_assert(std::atomic<bool>::is_always_lock_free);
   CURLM* multi = nullptr;
   std::thread thread;
 };
@@ -240,6 +285,10 @@ void HttpClient::WaitForFinished() { TheWorker().WaitForFinished(); }
 
 size_t HttpClient::InFlight() { return TheWorker().InFlight(); }
 
-void HttpClient::SetWaitForResults(bool wait) { TheWorker().SetWaitForResults(wait); }
+void HttpClient::SetWaitForResults(bool wait, double maxSecondsPerFrame) {
+  TheWorker().SetWaitForResults(wait, maxSecondsPerFrame);
+}
+
+void HttpClient::StopWaiting() { Worker::StopWaiting(); }
 
 }  // namespace engine::http

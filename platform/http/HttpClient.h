@@ -5,6 +5,7 @@
 // logged.
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,10 +49,17 @@ class HttpClient {
   /// Requests started whose callback has not run yet.
   static size_t InFlight();
 
-  /// When on, Pump() first waits until every request in flight has finished (each is bounded
-  /// by its time-out). The headless host runs simulated time far faster than the wall clock;
-  /// with this on, a request made in one frame is answered in the next, whatever the machine.
-  static void SetWaitForResults(bool wait);
+  /// When on, Pump() first waits until every request in flight has finished, but for at most
+  /// `maxSecondsPerFrame` of wall time. The headless host runs simulated time far faster than
+  /// the wall clock; with this on, a request made in one frame is answered in the next whatever
+  /// the machine, as long as the server answers within the bound. A request still unanswered
+  /// when a frame's bound runs out is waited for no more: it ends at its own time-out (or its
+  /// late answer) in whichever frame that falls, and its callback runs once.
+  static void SetWaitForResults(bool wait, double maxSecondsPerFrame = std::numeric_limits<double>::infinity());
+
+  /// Ends the wait of the frame in progress and every later one (the run is ending). Safe to
+  /// call from a signal handler. SetWaitForResults clears it.
+  static void StopWaiting();
 };
 
 }  // namespace engine::http

@@ -48,6 +48,7 @@ struct State {
   std::optional<FakeNetwork::Request> onScreen;
   std::vector<FakeNetwork::Request> loads, shows;
   std::vector<Due> due;
+  std::vector<Due> running;  // Tick's list of due work; keeps its storage from frame to frame
   int hook = -1;
 };
 
@@ -55,6 +56,8 @@ State& S() {
   static State state;
   return state;
 }
+
+std::uint64_t workRun = 0;  // never reset: a count for the whole process
 
 void ClearState() {
   State& s = S();
@@ -468,22 +471,31 @@ bool FakeNetwork::DebuggerShown() { return Ready().debuggerShown; }
 const std::string& FakeNetwork::SdkKey() { return Ready().key; }
 bool FakeNetwork::InitializeRequested() { return Ready().initRequested; }
 
+std::uint64_t FakeNetwork::WorkRun() { return workRun; }
+
 void FakeNetwork::Tick() {
   State& s = S();
   const double now = Time::unscaledTimeAsDouble();
   const int frame = Time::frameCount();
-  // Work scheduled while this runs waits for a later frame: take what is due first.
+  // Work scheduled while this runs waits for a later frame: take what is due first. The due
+  // work moves to a list kept between frames and the rest closes up in place, so a frame with
+  // nothing due allocates nothing.
   std::vector<Due> run;
-  std::vector<Due> keep;
+  run.swap(s.running);  // a callback that ticks again finds an empty list of its own
+  size_t kept = 0;
   for (Due& d : s.due) {
     if (d.frame < frame && now + 1e-6 >= d.time) {
       run.push_back(std::move(d));
     } else {
-      keep.push_back(std::move(d));
+      if (&s.due[kept] != &d) s.due[kept] = std::move(d);
+      ++kept;
     }
   }
-  s.due = std::move(keep);
+  s.due.resize(kept);
+  workRun += run.size();
   for (Due& d : run) Guarded("mediation callback", d.fn);
+  run.clear();
+  if (s.running.capacity() < run.capacity()) s.running.swap(run);
 }
 
 }  // namespace engine::mediation

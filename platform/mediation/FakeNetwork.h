@@ -7,6 +7,7 @@
 // hidden 2 s of real time later, a rewarded ad granting its reward just before it is hidden;
 // banners reload every 30 s while shown. All times are the engine's real (unscaled) time; due
 // work runs at the input step of the frame, never in the frame that asked for it.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,9 @@ class FakeNetwork {
 
   /// The frame step: runs the work that is due. Registered as an input hook at first use.
   static void Tick();
+  /// Scheduled pieces of work (loads ending, shows, refreshes, callbacks) run since the process
+  /// started.
+  static std::uint64_t WorkRun();
 };
 
 }  // namespace engine::mediation

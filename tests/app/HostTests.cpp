@@ -33,7 +33,7 @@ TEST(HostOptions, RejectsBadOptions) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--dt", "0"},
       {"--dt", "nan"}, {"--seconds", "1x"}, {"--levels", "0"}, {"--seed", "-3"}, {"--data-dir"},
-      {"headless"}};
+      {"headless"}, {"--dt", "0.00009"}, {"--dt", "1e-7"}};
   for (const auto& args : bad) {
     auto r = app::ParseOptions(args);
     EXPECT_FALSE(r.options) << args[0];
@@ -41,11 +41,22 @@ TEST(HostOptions, RejectsBadOptions) {
   }
 }
 
+TEST(HostOptions, TheSmallestFrameDeltaIsATenThousandthOfASecond) {
+  auto r = app::ParseOptions({"--dt", "0.0001"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_DOUBLE_EQ(r.options->dt, 0.0001);
+  EXPECT_NE(app::ParseOptions({"--dt", "0.00005"}).error.find("0.0001"), std::string::npos);
+}
+
 TEST(Host, BadOptionPrintsUsageAndExitsWithTwo) {
   auto r = RunProcess(CHAINCRAWL_EXE, {"--nope"});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("unknown option '--nope'"), std::string::npos);
   EXPECT_NE(r.err.find("Usage: chaincrawl"), std::string::npos);
+  auto tiny = RunProcess(CHAINCRAWL_EXE, {"--headless", "--dt", "0.00001", "--frames", "1"});
+  EXPECT_EQ(tiny.status, 2);
+  EXPECT_NE(tiny.err.find("--dt"), std::string::npos);
+  EXPECT_NE(tiny.err.find("Usage: chaincrawl"), std::string::npos);
   auto help = RunProcess(CHAINCRAWL_EXE, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--events-file"), std::string::npos);

@@ -205,7 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
              .errors = {"Problem with getting 2nd remote config from URL: {base}/full/game.json"}},
         Mode{.name = "secondInvalid", .firstBody = GoodFirst, .secondBody = "{\"ad_config\": {", .errors = {"[REMOTECONFIG] "}},
         Mode{.name = "secondTimesOut", .firstBody = GoodFirst, .secondHangs = true,
-             .errors = {"[REMOTECONFIG] 2nd remote config error: ", "timed out"}}),
+             .errors = {"[REMOTECONFIG] 2nd remote config error: ", "timed out"}},
+        Mode{.name = "secondEmptyObject", .firstBody = GoodFirst, .secondBody = "{}",
+             .errors = {"[REMOTECONFIG] ", "none of the known sections"}},
+        Mode{.name = "secondUnknownMembersOnly", .firstBody = GoodFirst,
+             .secondBody = R"({"gameConfig":{"LevelsData":"x"},"Version":"3"})",
+             .errors = {"[REMOTECONFIG] ", "none of the known sections"}}),
     [](const ::testing::TestParamInfo<Mode>& info) { return info.param.name; });
 
 TEST_F(RemoteConfigTests, ABodyWithWrongMemberTypesAppliesTheRest) {
@@ -242,6 +247,38 @@ TEST_F(RemoteConfigTests, WithTheServerDownTheCachedCopyIsUsed) {
   EXPECT_EQ(HalvoraRemoteConfig::version, "");
   // The cached game section was absent: the embedded one never applied, the record is empty.
   EXPECT_EQ(HalvoraManager::remoteConfig.AppOpenAdsData, "");
+}
+
+TEST_F(RemoteConfigTests, AnAnswerWithNoKnownSectionKeepsTheLastGoodCopy) {
+  // An empty object, and one nested far deeper than any configuration.
+  std::string nested;
+  nested.reserve(600000);
+  for (int i = 0; i < 100000; ++i) nested += "{\"a\":";
+  nested += "{}";
+  nested.append(100000, '}');
+  const char* good = R"({"ad_internals":{"banner_id":"cached"},"localization":[{"code":"loading","en":"Loading cached"}]})";
+  for (const std::string& body : {std::string("{}"), nested}) {
+    world.reset();
+    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    engine::Debug::ClearCapture();
+    ASSERT_TRUE(engine::Files::WriteAtomic(CachePath(), good));
+    Mode mode{.name = "noSections", .firstBody = GoodFirst, .secondBody = body};
+    ConfigServer srv(mode);
+    HalvoraConfig::SetServerAddressOverride(srv.Base());
+    ASSERT_TRUE(StartSdk()) << body.size();
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "[REMOTECONFIG] ")) << body.size();
+    // Neither applied nor cached: the last good copy stays in force and on disk.
+    EXPECT_EQ(HalvoraRemoteConfig::adsInternalSettings.banner_id, "cached") << body.size();
+    EXPECT_EQ(HalvoraManager::GetLocalizedText("loading"), "Loading cached") << body.size();
+    EXPECT_EQ(engine::Files::ReadText(CachePath()), std::optional<std::string>(good)) << body.size();
+  }
+}
+
+TEST_F(RemoteConfigTests, ACachedCopyWithNoKnownSectionFallsBackToTheEmbeddedOne) {
+  ASSERT_TRUE(engine::Files::WriteAtomic(CachePath(), R"({"unknown":{"banner_id":"x"}})"));
+  ASSERT_TRUE(StartSdk());
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "none of the known sections"));
+  EXPECT_EQ(HalvoraRemoteConfig::adsInternalSettings.banner_id, "banner-unit");
 }
 
 TEST_F(RemoteConfigTests, AnUnreadableCachedCopyFallsBackToTheEmbeddedOne) {

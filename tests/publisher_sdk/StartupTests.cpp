@@ -7,6 +7,7 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
 #include "tests/publisher_sdk/SdkFixture.h"
+#include "tests/support/RawPrefs.h"
 
 using namespace sdktest;
 using engine::bridge::JavaException;
@@ -110,6 +111,58 @@ TEST_F(StartupTests, ASecondInitDoesNothingAndTheCounterGoesOn) {
   }
   EXPECT_EQ(halvoraObjects, 1);
   EXPECT_EQ(FakeJava::CallsTo("firebaseNotifications").size(), 1u);
+}
+
+TEST_F(StartupTests, TheLaunchCounterSaturatesAndNeverGoesBackwards) {
+  struct Case {
+    const char* stored;  // SQL literal
+    int count;
+    const char* storedAfter;
+  };
+  const Case cases[] = {
+      {"2147483646", 2147483647, "integer 2147483647"},
+      {"2147483647", 2147483647, "integer 2147483647"},  // the largest count stays
+      {"5000000000", 2147483647, "integer 5000000000"},  // a larger stored count is left as it is
+  };
+  for (const Case& c : cases) {
+    world.reset();
+    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    testsupport::WriteRawPref("halvora_game_start_count", c.stored);
+    Halvora::Init();
+    EXPECT_EQ(HalvoraManager::gameStartCount, c.count) << c.stored;
+    EXPECT_EQ(testsupport::ReadRawPref("halvora_game_start_count"), c.storedAfter) << c.stored;
+  }
+}
+
+TEST_F(StartupTests, ALaunchCounterThatIsNotACountIsLoggedThenStartsAgain) {
+  for (const char* stored : {"'seven'", "2.5", "x'01ff'", "NULL", "-4"}) {
+    world.reset();
+    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    engine::Debug::ClearCapture();
+    testsupport::WriteRawPref("halvora_game_start_count", stored);
+    Halvora::Init();
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "\"halvora_game_start_count\"")) << stored;
+    EXPECT_EQ(HalvoraManager::gameStartCount, 1) << stored;
+    EXPECT_EQ(testsupport::ReadRawPref("halvora_game_start_count"), "integer 1") << stored;
+  }
+}
+
+TEST_F(StartupTests, AnEmptyStoreWhereTheGameHasRunBeforeIsReported) {
+  // The settings file of earlier launches, and a store file that has been emptied.
+  ASSERT_TRUE(engine::Files::WriteAtomic(SettingsPath(), R"({"deviceId":"saved-id","level":7})"));
+  engine::Prefs::Close();
+  std::ofstream(dataDir + "/prefs.db").close();
+  ASSERT_TRUE(StartSdk());
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "progress may have been lost"));
+  EXPECT_EQ(engine::Prefs::GetInt("halvora_game_start_count"), 1);
+}
+
+TEST_F(StartupTests, AnEmptyStoreOnAFirstLaunchIsNotAnError) {
+  engine::Prefs::Close();
+  std::ofstream(dataDir + "/prefs.db").close();
+  ASSERT_TRUE(StartSdk());
+  EXPECT_FALSE(engine::Debug::Contains(engine::LogType::Error, "progress may have been lost"));
+  EXPECT_EQ(engine::Prefs::GetInt("halvora_game_start_count"), 1);
 }
 
 TEST_F(StartupTests, EventsBeforeTheEndOfStartUpAreDroppedForGood) {

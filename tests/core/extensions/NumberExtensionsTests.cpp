@@ -131,6 +131,60 @@ TEST(TextHelpers, ColourTagsAndTexts) {
   EXPECT_EQ(Extensions::RemoveNumbers("a-1b2"), "ab");
 }
 
+TEST(UppercaseWords, LettersOfEveryScriptStartTheirWords) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"привет большой мир", "Привет Большой Мир"},
+      {"élan vital über alles", "Élan Vital Über Alles"},
+      {"ąžuolas ir ėglė", "Ąžuolas Ir Ėglė"},
+      {"αβγ δέλτα", "Αβγ Δέλτα"},
+      {"ёлка\tёж-ёж ёж", "Ёлка\tёж-ёж Ёж"},  // only a space starts a word
+      {"Já ÉS", "Já ÉS"},                   // upper-case letters stay as they are
+      {"7 ℃ 日本 ß", "7 ℃ 日本 ß"},           // no letter with a capital form
+      {"a\xff b", "A\xff B"},              // a byte that is not UTF-8 stays
+  };
+  for (const Case& c : cases) EXPECT_EQ(Extensions::UppercaseWords(c.in), c.out) << c.in;
+}
+
+TEST(DeclOfNum, StandardFormatItems) {
+  engine::Debug::SetConsoleEnabled(false);
+  struct Case {
+    int number;
+    const char* format;
+    const char* out;
+  };
+  const Case cases[] = {
+      {7, "{0:D3} {1}", "007 many"},
+      {-7, "{0:D3}", "-007"},
+      {1234, "{0:D2}", "1234"},
+      {5, "[{0,3}] {1}", "[  5] many"},
+      {5, "[{0,-3}]", "[5  ]"},
+      {21, "{1,5}|{0}", "  one|21"},
+      {1234567, "{0:N0} {1}", "1,234,567 many"},
+      {-1234, "{0:N0}", "-1,234"},
+      {1234, "{0:N2}", "1,234.00"},
+      {12, "{0:N0}", "12"},
+      {3, "{0,6:D2}", "    03"},
+      {3, "{{{0}}} {1}", "{3} few"},
+      {2, "{0} {1} {0}", "2 few 2"},
+      {42, "{0:} {0:d3}", "42 042"},
+  };
+  for (const Case& c : cases) {
+    engine::Debug::ClearCapture();
+    EXPECT_EQ(Extensions::DeclOfNum(c.number, "one", "few", "many", c.format), c.out) << c.format;
+    EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 0u) << c.format;
+  }
+  // Anything else is logged and the format text is kept as it is.
+  for (const char* bad : {"{0:Q3}", "{2}", "{0", "}{0}", "{0:D}x{", "{-1}", "{0,}", "{ 0}", "{0,9999999}", "{}"}) {
+    engine::Debug::ClearCapture();
+    EXPECT_EQ(Extensions::DeclOfNum(5, "one", "few", "many", bad), bad) << bad;
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "DeclOfNum")) << bad;
+  }
+}
+
 TEST(DeclOfNum, NounForms) {
   struct Case {
     int number;

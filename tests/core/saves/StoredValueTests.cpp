@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Prefs.h"
 #include "tests/core/saves/SaveFixture.h"
+#include "tests/support/RawPrefs.h"
 
 namespace {
 
@@ -125,6 +126,27 @@ TEST_F(StoredValueTest, UnreadableRecordsKeepTheDefaultWithAnError) {
   StoredValue<int> level(1, "game_level", true);
   level.Load();
   EXPECT_EQ(level.value(), 1);
+}
+
+TEST_F(StoredValueTest, AValueOfTheWrongStoredTypeIsReportedAsSuch) {
+  for (const char* stored : {"5", "2.5", "x'7b7d'", "NULL"}) {
+    Debug::ClearCapture();
+    testsupport::WriteRawPref("game_level", stored);
+    StoredValue<int> level(1, "game_level", true);
+    level.Load();
+    EXPECT_EQ(level.value(), 1) << stored;
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "Saved record \"game_level\": wrong stored type")) << stored;
+    EXPECT_FALSE(Debug::Contains(LogType::Error, "Invalid JSON")) << stored;
+    EXPECT_EQ(Debug::Count(LogType::Error), 1u) << stored;
+
+    Debug::ClearCapture();
+    StoredList<std::string> versions("game_level");
+    versions.Load();
+    EXPECT_EQ(versions.Count(), 0u) << stored;
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "wrong stored type")) << stored;
+    EXPECT_EQ(SaveLoadSystem::Load<TimerRecord>("game_level").startDateTimeTicks, 0) << stored;
+    EXPECT_EQ(Debug::Count(LogType::Error), 2u) << stored;
+  }
 }
 
 TEST_F(StoredValueTest, GetDeserializedDataStartsFromThePlainDefault) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -204,6 +205,35 @@ TEST_F(LevelProgressionTest, BadSavedPositionsLoadAPlayableStage) {
   FinishLoad();
   EXPECT_EQ(ActiveScene(), "L2-1");
   EXPECT_EQ(Stage(), 0);
+}
+
+TEST_F(LevelProgressionTest, ASavedLevelBelowOneIsCorrectedOnceAndReportedAsCorrected) {
+  Boot(-5);
+  levels->LoadCurrentLevel();
+  FinishLoad();
+  levels->LevelFailed();
+  FinishLoad();
+  EXPECT_EQ(ActiveScene(), "L1-1");
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"level_start 1/0 L1-1", "stage_start 1/0 L1-1",
+                                                     "level_start 1/0 L1-1", "stage_start 1/0 L1-1",
+                                                     "level_fail 1/0 L1-1", "stage_fail 1/0 L1-1"}));
+  int errors = 0;
+  for (const engine::LogEntry& line : Debug::Lines()) errors += line.text.find("below 1") != std::string::npos;
+  EXPECT_EQ(errors, 1);
+}
+
+TEST_F(LevelProgressionTest, TheLastLevelNumberIsNeverPassed) {
+  const int last = std::numeric_limits<int>::max();
+  Boot(last);
+  levels->LoadCurrentLevel();
+  FinishLoad();
+  for (int i = 0; i < 3; ++i) {
+    levels->LevelCompleted();
+    FinishLoad();
+    EXPECT_EQ(Level(), last);
+  }
+  EXPECT_GE(Stage(), 0);
 }
 
 TEST_F(LevelProgressionTest, LevelStatesReachTheirListeners) {

@@ -35,6 +35,27 @@ std::vector<std::string> ReadLines(const std::string& path) {
 
 }  // namespace
 
+TEST(FakeJavaTests, ALongRunKeepsOnlyTheLatestCalls) {
+  engine::TestWorld world;
+  FakeJava::Reset();
+  for (size_t kept : {FakeJava::DefaultMaxRecordedCalls, size_t{10}}) {
+    if (kept != FakeJava::MaxRecordedCalls()) FakeJava::SetMaxRecordedCalls(kept);
+    FakeJava::Reset();
+    EXPECT_EQ(FakeJava::MaxRecordedCalls(), kept);
+    for (int64_t i = 0; i < static_cast<int64_t>(5 * kept + 3); ++i) firebase.CallStatic("firebaseLevelEnd", i);
+    const std::vector<FakeJava::Call>& calls = FakeJava::Calls();
+    ASSERT_GE(calls.size(), kept);
+    EXPECT_LT(calls.size(), 2 * kept);
+    EXPECT_EQ(calls.back().args, (std::vector<JavaValue>{static_cast<int64_t>(5 * kept + 2)}));
+    for (size_t i = 1; i < calls.size(); ++i) {
+      ASSERT_EQ(std::get<int64_t>(calls[i].args[0]), std::get<int64_t>(calls[i - 1].args[0]) + 1) << "in order";
+    }
+    FakeJava::ClearCalls();
+    EXPECT_TRUE(FakeJava::Calls().empty());
+  }
+  FakeJava::SetMaxRecordedCalls(FakeJava::DefaultMaxRecordedCalls);
+}
+
 TEST(FakeJavaTests, RecordsEveryCallInOrderAndRejectsWhatJavaDoesNotHave) {
   engine::TestWorld world;
   FakeJava::Reset();

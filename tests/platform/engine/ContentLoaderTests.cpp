@@ -351,6 +351,58 @@ TEST_F(ContentLoaderTest, SceneSyntaxErrorNamesFileLineAndColumn) {
                           "Content: scenes/NotScene.json: is not a scene (its \"$type\" must be \"Scene\")."});
 }
 
+/// An object entry with `depth` levels of single children, the innermost holding `innermost`
+/// (extra members, e.g. a prefab copy among its children).
+std::string NestedObjects(int depth, const std::string& innermost = "") {
+  std::string text;
+  text.reserve(static_cast<size_t>(depth) * 40);
+  for (int i = 1; i <= depth; ++i) {
+    text += "{\"name\":\"n" + std::to_string(i) + "\"";
+    text += i < depth ? ",\"children\":[" : innermost;
+  }
+  text += "}";
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text;
+}
+
+int Depth(const GameObject* go) {
+  int depth = 0;
+  for (const Transform* t = go ? go->transform() : nullptr; t != nullptr; t = t->childCount() ? t->GetChild(0) : nullptr)
+    ++depth;
+  return depth;
+}
+
+TEST_F(ContentLoaderTest, ContentNestedDeeperThanTheLimitIsRefusedNamingTheFile) {
+  const int limit = ContentLoader::MaxObjectDepth;
+  Write("scenes/Deep.json", R"({"$type":"Scene","objects":[)" + NestedObjects(10000) + "]}");
+  Write("prefabs/Deep.json", R"({"$type":"GameObject",)" + NestedObjects(30000).substr(1));
+  Write("prefabs/Fits.json", R"({"$type":"GameObject",)" + NestedObjects(limit).substr(1));
+  Write("prefabs/Half.json", R"({"$type":"GameObject",)" + NestedObjects(limit / 2 + 1).substr(1));
+  Write("prefabs/Stacked.json", R"({"$type":"GameObject",)" +
+                                    NestedObjects(limit / 2, R"(,"children":[{"$prefab":"prefabs/Half"}])").substr(1));
+
+  Scene scene = SceneManager::CreateScene("deep");
+  EXPECT_FALSE(ContentLoader::BuildScene("scenes/Deep", scene));
+  ASSERT_EQ(scene.rootCount(), 1u);
+  EXPECT_EQ(Depth(scene.GetRootGameObjects()[0]), limit);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("Content: scenes/Deep.json: "), std::string::npos) << Errors()[0];
+  EXPECT_NE(Errors()[0].find("deeper than " + std::to_string(limit)), std::string::npos) << Errors()[0];
+
+  Debug::ClearCapture();
+  EXPECT_EQ(Depth(ContentLoader::LoadPrefab("prefabs/Deep")), limit);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("Content: prefabs/Deep.json: "), std::string::npos) << Errors()[0];
+
+  Debug::ClearCapture();
+  EXPECT_EQ(Depth(ContentLoader::LoadPrefab("prefabs/Fits")), limit);
+  EXPECT_TRUE(Errors().empty());
+  // Copies placed inside copies count from the top of the outermost file.
+  EXPECT_EQ(Depth(ContentLoader::LoadPrefab("prefabs/Stacked")), limit);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("deeper than " + std::to_string(limit)), std::string::npos) << Errors()[0];
+}
+
 TEST_F(ContentLoaderTest, ReferencesAreWrittenAsAssetsAndPaths) {
   Write("data/Easy.json", R"({"$type":"Balance"})");
   Write("prefabs/Enemy.json", kEnemyPrefab);

@@ -113,6 +113,41 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldContentAndSaysWhy) {
   EXPECT_TRUE(Debug::Contains(LogType::Error, "Files: could not read"));
 }
 
+TEST_F(FilesTest, LeftoversOfKilledWritersAreSweptAndNothingElse) {
+  // A process that has ended, and one that is still running (a second copy of the game
+  // writing into the same folder).
+  pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  pid_t running = ::fork();
+  if (running == 0) {
+    ::pause();
+    ::_exit(0);
+  }
+  auto touch = [&](const std::string& name) { ASSERT_TRUE(Files::WriteAtomic(folder + "/" + name, "x")); };
+  const std::string endedTemp = "HalvoraSettings.json.tmp-" + std::to_string(ended) + "-7";
+  const std::string ownTemp = "GameConfig_g_1.0.0.tmp-" + std::to_string(::getpid()) + "-0";
+  const std::string runningTemp = "device_id.tmp-" + std::to_string(running) + "-2";
+  for (const std::string& name : {endedTemp, ownTemp, runningTemp, std::string("HalvoraSettings.json"),
+                                  std::string("notes.tmp"), std::string("x.tmp-12-ab"), std::string(".tmp-5-5"),
+                                  std::string("y.tmp-12-"), std::string("z.tmp--3")}) {
+    touch(name);
+  }
+  fs::create_directories(folder + "/kept.tmp-1-1");
+  Debug::ClearCapture();
+
+  EXPECT_EQ(Files::RemoveLeftoverTemporaryFiles(folder), 2);
+  ::kill(running, SIGKILL);
+  ::waitpid(running, nullptr, 0);
+  std::vector<std::string> expected = {".tmp-5-5", "HalvoraSettings.json", runningTemp, "kept.tmp-1-1",
+                                       "notes.tmp", "x.tmp-12-ab", "y.tmp-12-", "z.tmp--3"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+  EXPECT_TRUE(Debug::Contains(LogType::Warning, endedTemp));
+  EXPECT_EQ(Debug::Count(LogType::Error), 0u);
+  EXPECT_EQ(Files::RemoveLeftoverTemporaryFiles(folder + "/missing"), 0);
+}
+
 // A child rewrites one file over and over with two large contents and is killed at an
 // arbitrary moment: the file must then hold one of the two whole contents.
 TEST_F(FilesTest, AKilledWriterLeavesTheOldOrTheNewContent) {

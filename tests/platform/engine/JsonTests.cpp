@@ -194,6 +194,50 @@ TEST_F(JsonTest, FloatsReadBackBitForBit) {
   }
 }
 
+TEST_F(JsonTest, EdgeFloatsReadBackExactlyWithoutErrors) {
+  const float fmax = std::numeric_limits<float>::max();
+  const double dmax = std::numeric_limits<double>::max();
+  const Floats cases[] = {
+      {fmax, dmax}, {-fmax, -dmax}, {-0.0f, -0.0}, {std::nextafter(fmax, 0.0f), std::nextafter(dmax, 0.0)},
+      {-std::numeric_limits<float>::denorm_min(), std::numeric_limits<double>::denorm_min()},
+  };
+  for (const Floats& in : cases) {
+    Debug::ClearCapture();
+    const std::string text = Json::ToJson(in);
+    Floats out{1, 1};
+    EXPECT_TRUE(Json::Overlay(text, out)) << text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(out.f), std::bit_cast<std::uint32_t>(in.f)) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(out.d), std::bit_cast<std::uint64_t>(in.d)) << text;
+    EXPECT_EQ(Debug::Count(LogType::Error), 0u) << text;
+  }
+  EXPECT_EQ(Json::ToJson(Floats{-0.0f, -0.0}), R"({"f":-0.0,"d":-0.0})");
+  EXPECT_EQ(Json::ToJson(Floats{0.0f, 0.0}), R"({"f":0,"d":0})");
+}
+
+TEST_F(JsonTest, ANumberThatRoundsToAFiniteFloatIsTakenAndOnlyLargerOnesAreClamped) {
+  const float fmax = std::numeric_limits<float>::max();
+  struct Case {
+    const char* text;
+    float f;
+    bool clamped;
+  };
+  const Case cases[] = {
+      {R"({"f":3.4028235e38})", fmax, false},
+      {R"({"f":3.40282356e38})", fmax, false},   // above the largest float, still rounds to it
+      {R"({"f":-3.40282356e38})", -fmax, false},
+      {R"({"f":3.4028236e38})", fmax, true},     // rounds to infinity
+      {R"({"f":-1e39})", -fmax, true},
+      {R"({"f":-0})", 0.0f, false},              // a JSON integer zero has no sign
+  };
+  for (const Case& c : cases) {
+    Debug::ClearCapture();
+    Floats out;
+    EXPECT_EQ(Json::Overlay(c.text, out), !c.clamped) << c.text;
+    EXPECT_EQ(out.f, c.f) << c.text;
+    EXPECT_EQ(Debug::Contains(LogType::Error, "clamped"), c.clamped) << c.text;
+  }
+}
+
 struct Wide {
   std::int64_t a = 0;
   std::uint64_t b = 0;

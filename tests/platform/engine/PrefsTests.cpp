@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "platform/engine/Application.h"
@@ -174,6 +176,110 @@ TEST_F(PrefsTest, AnUnopenableFolderFallsBackToMemoryWithAnError) {
   EXPECT_EQ(Prefs::FilePath(), "");
   Prefs::SetInt("k", 3);
   EXPECT_EQ(Prefs::GetInt("k"), 3);
+}
+
+/// Runs `check` in a child process that cannot write what the test made read-only (run as root
+/// the child becomes the unprivileged user, since root writes anything) and returns its report.
+std::string InAChildThatCannotWrite(const std::function<std::string()>& check) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "no pipe";
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    std::string report = "could not drop privileges";
+    if (::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0)) report = check();
+    const ssize_t written = ::write(pipeFds[1], report.data(), report.size());
+    ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+  }
+  ::close(pipeFds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+  ::close(pipeFds[0]);
+  ::waitpid(child, nullptr, 0);
+  return report;
+}
+
+TEST_F(PrefsTest, AStoreThatCannotBeWrittenIsReadAndChangesStayInMemory) {
+  enum class Layout { ReadOnlyFile, ReadOnlyFolder, ReadOnlyFolderWithLog };
+  for (Layout layout : {Layout::ReadOnlyFile, Layout::ReadOnlyFolder, Layout::ReadOnlyFolderWithLog}) {
+    const std::string store = folder + "/store" + std::to_string(static_cast<int>(layout));
+    ASSERT_TRUE(Prefs::Open(store));
+    Prefs::SetString("game_level", R"({"currentValue":5,"uniqueID":"game_level"})");
+    Prefs::SetInt("count", 3);
+    Prefs::Close();
+    if (layout == Layout::ReadOnlyFolderWithLog) {
+      // The last write is still in the log next to the file, as after a killed game.
+      pid_t writer = ::fork();
+      if (writer == 0) {
+        Prefs::Open(store);
+        Prefs::SetInt("count", 4);
+        ::_exit(0);
+      }
+      ::waitpid(writer, nullptr, 0);
+      ASSERT_TRUE(fs::exists(store + "/prefs.db-wal"));
+    }
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto listable = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(folder, listable | fs::perms::owner_write);
+    for (const auto& e : fs::directory_iterator(store)) fs::permissions(e.path(), readOnly);
+    if (layout == Layout::ReadOnlyFile) {
+      fs::permissions(store, fs::perms::all);
+    } else {
+      fs::permissions(store, listable);
+    }
+    const std::string expectedCount = layout == Layout::ReadOnlyFolderWithLog ? "4" : "3";
+
+    std::string report = InAChildThatCannotWrite([&] {
+      std::string r;
+      Debug::ClearCapture();
+      Prefs::Open(store);
+      r += "level=" + Prefs::GetString("game_level") + ";count=" + std::to_string(Prefs::GetInt("count"));
+      Prefs::SetInt("count", 9);
+      r += ";after=" + std::to_string(Prefs::GetInt("count"));
+      r += Debug::Contains(LogType::Error, "changes will not be kept") ? ";said" : ";silent";
+      r += ";errors=" + std::to_string(Debug::Count(LogType::Error));
+      return r;
+    });
+    EXPECT_EQ(report, R"(level={"currentValue":5,"uniqueID":"game_level"};count=)" + expectedCount +
+                          ";after=9;said;errors=1")
+        << static_cast<int>(layout);
+
+    fs::permissions(store, fs::perms::owner_all);
+    for (const auto& e : fs::directory_iterator(store)) fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(Prefs::Open(store));
+    EXPECT_EQ(Prefs::GetInt("count"), std::stoi(expectedCount)) << "nothing was written";
+    Prefs::Close();
+  }
+}
+
+TEST_F(PrefsTest, EdgeFloatsSurviveAReopen) {
+  const float fmax = std::numeric_limits<float>::max();
+  Prefs::SetFloat("max", fmax);
+  Prefs::SetFloat("min", -fmax);
+  Prefs::SetFloat("negativeZero", -0.0f);
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(folder));
+  EXPECT_EQ(Prefs::GetFloat("max"), fmax);
+  EXPECT_EQ(Prefs::GetFloat("min"), -fmax);
+  EXPECT_TRUE(std::signbit(Prefs::GetFloat("negativeZero", 1.0f)));
+  EXPECT_EQ(Prefs::GetFloat("negativeZero", 1.0f), 0.0f);
+}
+
+TEST_F(PrefsTest, AnEmptyStoreFileIsNoticed) {
+  Prefs::Open(folder);
+  EXPECT_FALSE(Prefs::OpenedEmptyFile());
+  Prefs::Close();
+  std::ofstream(folder + "/prefs.db", std::ios::trunc).close();
+  fs::remove(folder + "/prefs.db-wal");
+  fs::remove(folder + "/prefs.db-shm");
+  EXPECT_TRUE(Prefs::Open(folder));
+  EXPECT_TRUE(Prefs::OpenedEmptyFile());
+  Prefs::SetInt("k", 1);
+  Prefs::Close();
+  EXPECT_TRUE(Prefs::Open(folder));
+  EXPECT_FALSE(Prefs::OpenedEmptyFile());
+  EXPECT_EQ(Prefs::GetInt("k"), 1);
 }
 
 // A child process writes keys and acknowledges each one over a pipe after the write returned;

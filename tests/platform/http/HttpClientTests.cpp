@@ -210,3 +210,59 @@ TEST(HttpClientTests, TheFrameLoopDeliversResultsAtItsInputStep) {
     HttpClient::SetWaitForResults(false);
   }
 }
+
+TEST(HttpClientTests, AFrameWaitsBoundedOnceForAHangingRequestWhichThenFailsOnce) {
+  LoopbackServer srv([&](httplib::Server& s) {
+    s.Get("/hang", [&](const httplib::Request&, httplib::Response&) { srv.Hold(); });
+    s.Get("/quick", [](const httplib::Request&, httplib::Response& res) { res.set_content("q", "text/plain"); });
+  });
+  HttpClient::SetWaitForResults(true, 0.05);
+  int hangCalls = 0, quickCalls = 0;
+  std::optional<HttpResponse> hangResult;
+  HttpRequest hang = To(srv.Base() + "/hang");
+  hang.timeoutSeconds = 2.0;
+  HttpClient::Get(hang, [&](const HttpResponse& r) {
+    hangResult = r;
+    ++hangCalls;
+  });
+  HttpClient::Pump();  // waits its bound, then gives the request up for waiting
+  EXPECT_EQ(hangCalls, 0);
+  EXPECT_EQ(HttpClient::InFlight(), 1u);
+  // Later frames do not wait for it again, but still wait for an answering request.
+  for (int frame = 0; frame < 3; ++frame) {
+    HttpClient::Get(To(srv.Base() + "/quick"), [&](const HttpResponse&) { ++quickCalls; });
+    HttpClient::Pump();
+    EXPECT_EQ(quickCalls, frame + 1);
+    EXPECT_EQ(hangCalls, 0) << "a frame waited for the hanging request to time out";
+  }
+  // Its own time-out ends it, and it fails once.
+  HttpClient::WaitForFinished();
+  HttpClient::Pump();
+  HttpClient::Pump();
+  EXPECT_EQ(hangCalls, 1);
+  ASSERT_TRUE(hangResult.has_value());
+  EXPECT_FALSE(hangResult->success);
+  EXPECT_EQ(HttpClient::InFlight(), 0u);
+  HttpClient::SetWaitForResults(false);
+}
+
+TEST(HttpClientTests, StopWaitingEndsEveryFrameWait) {
+  LoopbackServer srv([&](httplib::Server& s) {
+    s.Get("/hang", [&](const httplib::Request&, httplib::Response&) { srv.Hold(); });
+  });
+  HttpClient::SetWaitForResults(true);  // no bound: a frame would wait for the whole time-out
+  int calls = 0;
+  HttpRequest hang = To(srv.Base() + "/hang");
+  hang.timeoutSeconds = 30.0;
+  HttpClient::Get(hang, [&](const HttpResponse&) { ++calls; });
+  std::thread stopper([] { HttpClient::StopWaiting(); });  // as a signal handler would
+  stopper.join();
+  HttpClient::Pump();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(HttpClient::InFlight(), 1u);
+  srv.Release();
+  HttpClient::WaitForFinished();
+  HttpClient::Pump();
+  EXPECT_EQ(calls, 1);
+  HttpClient::SetWaitForResults(false);
+}
