@@ -3,6 +3,7 @@
 #include "core/ContentTypes.h"
 #include "core/boot/BootContentTypes.h"
 #include "gameplay/levels/LevelContentTypes.h"
+#include "meta/ContentTypes.h"
 #include "platform/placements/InGameAds.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
@@ -53,6 +54,7 @@ bool LoadContent() {
   Core::RegisterContentTypes();
   Core::RegisterBootContentTypes();
   RegisterLevelContentTypes();
+  Meta::RegisterContentTypes();
   placements::RegisterPlacementTypes();
   HalvoraSpace::RegisterContentTypes();
   int scenes = engine::ContentLoader::RegisterScenes();

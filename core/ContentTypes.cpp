@@ -2,6 +2,7 @@
 
 #include "core/boot/InitializationQueue.h"
 #include "core/boot/SceneEntryPoint.h"
+#include "core/generation/Rarity_WeightedGenerator.h"
 #include "core/generation/WeightedGeneratorBase.h"
 #include "core/helpers/AutoDespawnParticleSystem.h"
 #include "core/helpers/DestroyAfterTime.h"
@@ -26,6 +27,7 @@ void RegisterContentTypes() {
   TypeRegistry::RegisterAsset<Bool_WeightedGenerator>();
   TypeRegistry::RegisterAsset<Int_WeightedGenerator>();
   TypeRegistry::RegisterAsset<String_WeightedGenerator>();
+  TypeRegistry::RegisterAsset<Rarity_WeightedGenerator>();
 
   TypeRegistry::RegisterComponent<Core::Infrastructure::InitializationQueue>();
   TypeRegistry::RegisterComponent<SceneEntryPoint>();

@@ -1,6 +1,7 @@
 #pragma once
 // What the core knows of the levels manager, which lives above it (gameplay): the level states,
-// the static event that carries them, and the level load the game loop asks for after boot.
+// the static events that carry the level state and the level number, and the level load the game
+// loop asks for after boot.
 #include "platform/engine/Event.h"
 
 /// The state of the running level. The numbers are part of the contract.
@@ -27,6 +28,10 @@ class ILevelsManager {
   /// Raised with every change of the running level's state (through
   /// GameLevelsManager::ChangeLevelState); listeners react as the changes come.
   static inline engine::Event<LevelState> OnLevelStateChanged;
+
+  /// Raised with the new 1-based level number after the scene load that follows the completion
+  /// of a level's last stage (and again after each lost-stage reload until the next won stage).
+  static inline engine::Event<int> OnLevelChanged;
 
   /// The registered levels manager (set by its creation hook), or null.
   static inline ILevelsManager* Instance = nullptr;

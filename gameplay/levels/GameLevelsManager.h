@@ -47,7 +47,6 @@ class GameLevelsManager : public engine::DataAsset,
   /// The editor defaults.
   RemoteData remoteData;
 
-  static inline engine::Event<int> OnLevelChanged;
   static inline engine::Event<int> OnStageChanged;
   /// Raised where a finished or lost level empties the in-level upgrade store; the upgrades
   /// service clears itself on it.

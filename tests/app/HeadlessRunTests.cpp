@@ -108,7 +108,9 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(RegisteredServices(ReadFile(log)),
               (std::vector<std::string>{"SceneLoader", "InternetConnection", "PersistentData", "AdsProvider",
-                                        "AudioService", "GameLevelsManager"}));
+                                        "AudioService", "GameLevelsManager", "ResourcesData", "AllResourcesData",
+                                        "InventoryService", "TalentService", "TotalPowerService", "ShopService",
+                                        "OffersService"}));
     std::vector<nlohmann::json> list = ReadEvents(events);
     std::vector<std::string> names = Names(list);
     int fcm = IndexOf(names, "fcm_token"), level = IndexOf(names, "level_start"), stage = IndexOf(names, "stage_start");

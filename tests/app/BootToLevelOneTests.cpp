@@ -1,5 +1,6 @@
 // The shipped content booted the way the host boots it: types registered, scenes registered, the
-// publisher SDK started, the boot scene loaded, frames stepped until level 1 is on screen.
+// publisher SDK started, the boot scene loaded, frames stepped until level 1 is on screen. (It
+// lives with the host's tests because the shipped service lists name every library's services.)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "core/services/SceneLoader.h"
 #include "gameplay/levels/GameLevelsManager.h"
 #include "gameplay/levels/LevelContentTypes.h"
+#include "meta/ContentTypes.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentLoader.h"
@@ -33,6 +35,7 @@
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
 #include "publisher_sdk/HalvoraManager.h"
+#include "ui_anim/ContentTypes.h"
 
 namespace {
 
@@ -63,9 +66,11 @@ BootRun Launch(const std::string& dataDir, int frames,
   engine::RegisterUITypes();
   engine::RegisterAudioTypes();
   ui_effects::RegisterTypes();
+  Features::SimpleAnimation::RegisterContentTypes();
   Core::RegisterContentTypes();
   Core::RegisterBootContentTypes();
   RegisterLevelContentTypes();
+  Meta::RegisterContentTypes();
   placements::RegisterPlacementTypes();
   FakeJava::Reset();
   engine::http::HttpClient::SetWaitForResults(true);
@@ -116,8 +121,11 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
   std::cout << "Boot to level 1 loaded: frame " << first.levelLoadedFrame << ", "
             << first.levelLoadedMilliseconds << " ms of wall time\n";
 
-  const std::vector<std::string> services = {"SceneLoader", "InternetConnection", "PersistentData", "AdsProvider",
-                                             "AudioService", "GameLevelsManager"};
+  const std::vector<std::string> services = {"SceneLoader",       "InternetConnection", "PersistentData",
+                                             "AdsProvider",       "AudioService",       "GameLevelsManager",
+                                             "ResourcesData",     "AllResourcesData",   "InventoryService",
+                                             "TalentService",     "TotalPowerService",  "ShopService",
+                                             "OffersService"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];

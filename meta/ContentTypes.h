@@ -1,0 +1,10 @@
+#pragma once
+// The meta game's content types: currencies, the inventory and its catalogue, merge, talents,
+// total power, shop and offers.
+
+namespace Meta {
+
+/// Registers every meta data asset and component type (called by the host before content loads).
+void RegisterContentTypes();
+
+}  // namespace Meta
