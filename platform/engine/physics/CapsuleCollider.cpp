@@ -1,10 +1,8 @@
-// The world shapes of the three collider kinds.
+// The world shape of a capsule collider.
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
-#include "platform/engine/physics/SphereCollider.h"
 
 namespace engine {
 
@@ -16,15 +14,6 @@ Vector3 Place(Vector3 local, Vector3 position, Quaternion rotation, Vector3 scal
   return position + rotation * Vector3::Scale(scale, local);
 }
 }  // namespace
-
-WorldShape SphereCollider::ComputeShape(Vector3 position, Quaternion rotation, Vector3 scale) const {
-  Vector3 s = Abs(scale);
-  return WorldShape::Sphere(Place(center, position, rotation, scale), std::fabs(radius) * std::max({s.x, s.y, s.z}));
-}
-
-WorldShape BoxCollider::ComputeShape(Vector3 position, Quaternion rotation, Vector3 scale) const {
-  return WorldShape::Box(Place(center, position, rotation, scale), rotation, Abs(Vector3::Scale(size, scale)) * 0.5f);
-}
 
 WorldShape CapsuleCollider::ComputeShape(Vector3 position, Quaternion rotation, Vector3 scale) const {
   int axis = std::clamp(direction, 0, 2);
