@@ -10,6 +10,7 @@
 #include "bench/AllocationCounter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/EngineLibrary.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/ITriggerEnterHandler.h"
@@ -115,7 +116,7 @@ void BM_Raycast(benchmark::State& state) {
   for (auto _ : state) {
     const Cast& c = casts[i++ & 1023];
     RaycastHit hit;
-    hits += Physics::Raycast(c.origin, c.direction, hit, 50.0f, Physics::AllLayers);
+    hits += Physics::Raycast(c.origin, c.direction, hit, 50.0f, LayerMask::Everything());
   }
   state.counters["hit rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
   state.counters["allocs/ray"] =
@@ -139,4 +140,11 @@ BENCHMARK(BM_OverlapSphere)->Arg(2000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  engine::EngineLibrary::Register();  // the physics step and its reset, as the host has them
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

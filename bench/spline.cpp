@@ -8,6 +8,7 @@
 #include "bench/AllocationCounter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/spline/SplineLibrary.h"
 #include "platform/spline/Spline.h"
 
 using namespace engine;
@@ -64,4 +65,11 @@ BENCHMARK(BM_SplineEvaluate)->Arg(200);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  spline::SplineLibrary::Register();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,5 +1,8 @@
 #include "platform/camera_rig/CameraBrain.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/camera_rig/ImpulseListener.h"
 #include "platform/camera_rig/VirtualCamera.h"
 #include "platform/engine/GameObject.h"
@@ -19,11 +22,33 @@ float CameraBlend::Weight() const {
   return t * t * (3 - 2 * t);
 }
 
-void CameraBrain::Awake() {
-  output = GetComponent<engine::Camera>();
+namespace {
+std::vector<CameraBrain*>& Brains() {
+  static std::vector<CameraBrain*> list;
+  return list;
+}
+}  // namespace
+
+void CameraBrain::Awake() { output = GetComponent<engine::Camera>(); }
+
+CameraBrain::~CameraBrain() { std::erase(Brains(), this); }
+
+void CameraBrain::OnEnable() {
+  std::erase(Brains(), this);
+  Brains().push_back(this);
 }
 
-void CameraBrain::LateUpdate() {
+void CameraBrain::OnDisable() { std::erase(Brains(), this); }
+
+void CameraBrain::UpdateAll() {
+  // Index loop: a brain never enables or disables another while placing its camera, but stay
+  // safe if one does.
+  auto& brains = Brains();
+  for (size_t i = 0; i < brains.size(); ++i) brains[i]->UpdateCamera();
+  ImpulseListener::UpdateAll();
+}
+
+void CameraBrain::UpdateCamera() {
   engine::Transform* t = transform();
   engine::Camera* camera = output.Get();
   VirtualCamera* live = VirtualCamera::Live();

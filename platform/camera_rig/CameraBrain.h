@@ -1,6 +1,7 @@
 #pragma once
 // Drives the rendering camera on its object (an engine::Camera) from the live virtual camera:
-// every LateUpdate it takes the live camera's position, rotation and lens (orthographic size and
+// every frame after LateUpdate (the LateUpdate hook, order 100, after everything that moves what
+// the cameras follow) it takes the live camera's position, rotation and lens (orthographic size and
 // field of view). When the live camera changes it blends from where the rendering camera is to the
 // new one over `blendTime` seconds of game time (see CameraBlend); the first live camera, or a
 // blend time of 0, is a cut. With no live camera the rendering camera stays where it is. An
@@ -32,7 +33,13 @@ class CameraBrain : public engine::Behaviour {
   const std::optional<CameraBlend>& ActiveBlend() const { return blend; }
 
   void Awake() override;
-  void LateUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  ~CameraBrain() override;
+  /// Places the rendering camera (the frame calls it for every enabled brain).
+  void UpdateCamera();
+  /// Every enabled brain, in enabling order, then every listener without one (the frame's hook).
+  static void UpdateAll();
 
   template <class V>
   void Fields(V& v) {

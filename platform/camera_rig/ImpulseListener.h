@@ -1,5 +1,5 @@
 #pragma once
-// Shakes its camera by the impulses under way: each LateUpdate the object's position is moved by
+// Shakes its camera by the impulses under way: each frame after LateUpdate the object's position is moved by
 // the summed shake (Impulses::Offset) times `gain`, after taking back the last frame's, so the
 // shake never drifts the camera. With a CameraBrain on the same object, the brain applies it after
 // placing the camera.
@@ -27,7 +27,8 @@ class ImpulseListener : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void LateUpdate() override;
+  /// Shakes every enabled listener that has no brain (the frame's hook, after the brains).
+  static void UpdateAll();
 
   template <class V>
   void Fields(V& v) {

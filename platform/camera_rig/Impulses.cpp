@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/World.h"
 
 namespace camera_rig {
 
@@ -17,10 +16,6 @@ State& S() {
   static State s;
   return s;
 }
-[[maybe_unused]] const bool registered = [] {
-  engine::World::AddResetHandler([] { Impulses::Reset(); });
-  return true;
-}();
 }  // namespace
 
 void Impulses::Add(const Impulse& impulse) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Quaternion.h"

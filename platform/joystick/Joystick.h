@@ -13,6 +13,7 @@
 // reading directly with Script (kept until Release or the next drag).
 #include <string_view>
 
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"

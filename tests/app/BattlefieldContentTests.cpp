@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
 #include "platform/camera_rig/CameraBrain.h"
 #include "platform/camera_rig/VirtualCamera.h"
 #include "platform/engine/Application.h"
@@ -84,8 +83,7 @@ TEST(BattlefieldContent, AStageWithEveryPlatformPartLoadsAndRuns) {
   Debug::ClearCapture();
   Application::SetContentPath(root);
   ContentLoader::SetRoot(root);
-  ASSERT_TRUE(app::LoadContent());
-  TypeRegistry::RegisterComponent<HeadContact>();
+  TypeRegistry::RegisterComponent<HeadContact>();  // the game's types are registered as the host does
   ASSERT_TRUE(ContentLoader::BuildScene("scenes/Stage", SceneManager::CreateScene("Stage")));
   EXPECT_TRUE(Debug::Texts(LogType::Error).empty()) << Debug::Texts(LogType::Error)[0];
 
@@ -96,7 +94,7 @@ TEST(BattlefieldContent, AStageWithEveryPlatformPartLoadsAndRuns) {
   // The head's trigger touched the player's capsule (and not the ground, which it only nears).
   EXPECT_EQ(contacts, (std::vector<std::string>{"Player"}));
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(Vector3(5, 10, 5), Vector3::down, hit, 100, 1 << 13));
+  ASSERT_TRUE(Physics::Raycast(Vector3(5, 10, 5), Vector3::down, hit, 100, LayerMask::GetMask({"Ground"})));
   EXPECT_EQ(hit.collider->gameObject()->name, "Ground");
   EXPECT_NEAR(hit.point.y, 0, 1e-4f);
 

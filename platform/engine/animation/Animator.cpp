@@ -6,9 +6,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/HandlerDispatch.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/World.h"
+#include "platform/engine/Dispatch.h"
 #include "platform/engine/animation/IAnimationEventHandler.h"
 #include "platform/engine/animation/IAnimatorStateEnterHandler.h"
 #include "platform/engine/animation/IAnimatorStateExitHandler.h"
@@ -42,12 +40,6 @@ AnimatorState_& A() {
   static AnimatorState_ a;
   return a;
 }
-
-// Until the frame has an animation phase of its own, animators advance in the hook after Update.
-[[maybe_unused]] const bool registered = [] {
-  World::AddHook(FramePhase::Tweens, [] { Animator::AdvanceAll(Time::deltaTime()); });
-  return true;
-}();
 
 }  // namespace
 
@@ -354,18 +346,18 @@ void Animator::Advance(float deltaTime) {
     const Occurrence o = a.buffers[level][i];  // re-read: a nested advance may grow the buffers
     switch (o.kind) {
       case Occurrence::Enter:
-        detail::SendToHandlers<IAnimatorStateEnterHandler>(g, "OnAnimatorStateEnter", [&](IAnimatorStateEnterHandler& h) {
-          h.OnAnimatorStateEnter(*this, o.info, o.layer);
-        });
+        Dispatch::Send<IAnimatorStateEnterHandler>(
+            g, [&](IAnimatorStateEnterHandler& h) { h.OnAnimatorStateEnter(*this, o.info, o.layer); },
+            "OnAnimatorStateEnter");
         break;
       case Occurrence::Exit:
-        detail::SendToHandlers<IAnimatorStateExitHandler>(g, "OnAnimatorStateExit", [&](IAnimatorStateExitHandler& h) {
-          h.OnAnimatorStateExit(*this, o.info, o.layer);
-        });
+        Dispatch::Send<IAnimatorStateExitHandler>(
+            g, [&](IAnimatorStateExitHandler& h) { h.OnAnimatorStateExit(*this, o.info, o.layer); },
+            "OnAnimatorStateExit");
         break;
       case Occurrence::Clip:
-        detail::SendToHandlers<IAnimationEventHandler>(g, "OnAnimationEvent",
-                                                       [&](IAnimationEventHandler& h) { h.OnAnimationEvent(*o.event); });
+        Dispatch::Send<IAnimationEventHandler>(g, [&](IAnimationEventHandler& h) { h.OnAnimationEvent(*o.event); },
+                                               "OnAnimationEvent");
         break;
     }
   }

@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/StringHash.h"
 #include "platform/engine/animation/AnimatorController.h"

@@ -28,8 +28,9 @@
 //
 // Queries see the colliders as the last step (or SyncTransforms) left them; colliders enabled
 // since are seen where they were enabled. With autoSyncTransforms every query first re-reads
-// every collider's pose. Rays starting inside a collider do not hit it. Layer masks are 32-bit
-// masks of layer bits (layer n is bit n; layers are taken modulo 32). queriesHitTriggers (on by
+// every collider's pose. Rays starting inside a collider do not hit it. Layers and masks are the
+// engine's (LayerMask: layer n is bit n, layers taken modulo 32); a raycast given no mask hits
+// every layer but "Ignore Raycast", an overlap every layer. queriesHitTriggers (on by
 // default) decides whether queries report triggers, unless a query says otherwise. Overlap
 // queries return colliders in the order they entered the simulation; of two equally near ray hits
 // the one that entered first wins.
@@ -38,10 +39,18 @@
 // array over the occupied region, or a hash table when that region is sparse; a collider spanning
 // more than 8 cells along an axis is kept apart and tested directly. A steady-state step
 // allocates nothing.
+//
+// Settings come from content/settings/physics.json, read when the engine registers (after the
+// layers), and every world reset goes back to them:
+//   {"gravity": {"x": 0, "y": -9.81, "z": 0}, "queriesHitTriggers": true, "broadPhaseCellSize": 2,
+//    "ignoreLayerCollisions": [["ChainUnit", "ChainUnit"], ...]}
+// An unknown layer name is logged and its pair skipped; a missing file leaves the defaults.
 #include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/Vector3.h"
@@ -54,9 +63,6 @@ class Collider;
 
 class Physics {
  public:
-  static constexpr int IgnoreRaycastLayer = 1 << 2;
-  static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
-  static constexpr int AllLayers = ~0;
   static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
   static inline Vector3 gravity{0.0f, -9.81f, 0.0f};
@@ -65,30 +71,32 @@ class Physics {
 
   /// The nearest collider on the ray within maxDistance.
   static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
-                      int layerMask = DefaultRaycastLayers,
+                      LayerMask layerMask = LayerMask::DefaultRaycastLayers(),
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
-                      int layerMask = DefaultRaycastLayers,
+                      LayerMask layerMask = LayerMask::DefaultRaycastLayers(),
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
-                      int layerMask = DefaultRaycastLayers,
+                      LayerMask layerMask = LayerMask::DefaultRaycastLayers(),
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
   }
 
   /// Every collider touching the sphere.
-  static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = AllLayers,
+  static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask = LayerMask::Everything(),
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   /// The same into `results` (as many as fit); returns how many were written.
   static int OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
-                                   int layerMask = AllLayers,
+                                   LayerMask layerMask = LayerMask::Everything(),
                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   /// Every collider touching the box (half sizes along the orientation's axes).
   static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
-                                           Quaternion orientation = Quaternion::identity, int layerMask = AllLayers,
+                                           Quaternion orientation = Quaternion::identity,
+                                           LayerMask layerMask = LayerMask::Everything(),
                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
-                                Quaternion orientation = Quaternion::identity, int layerMask = AllLayers,
+                                Quaternion orientation = Quaternion::identity,
+                                LayerMask layerMask = LayerMask::Everything(),
                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   /// Whether colliders on the two layers touch (every pair of layers does by default).
@@ -105,7 +113,10 @@ class Physics {
 
   /// Colliders in the simulation now.
   static size_t ColliderCount();
-  /// Back to the defaults (settings, matrix); called by World::Reset.
+  /// Reads the settings file (see the top of this file): they apply now and after every world
+  /// reset. False when it is missing or anything in it was logged.
+  static bool LoadSettings(const std::string& file);
+  /// Back to the settings read (World::Reset does this).
   static void ResetSettings();
 };
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/HandlerDispatch.h"
+#include "platform/engine/Dispatch.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -21,8 +21,6 @@
 namespace engine::physics {
 
 namespace {
-
-constexpr int kMaxStepsPerFrame = 8;
 
 struct Proxy {
   Collider* collider = nullptr;  // nullptr: a free slot
@@ -70,8 +68,7 @@ struct State {
   uint32_t stamp = 0;
   std::vector<int> found;  // overlap query results (slots)
   uint32_t matrix[32];
-  double accumulator = 0;
-  double lastGameTime = 0;
+  PhysicsSettingsValues loaded;  // what a world reset goes back to
   State() { std::fill(std::begin(matrix), std::end(matrix), 0xFFFFFFFFu); }
 };
 
@@ -79,14 +76,6 @@ State& S() {
   static State s;
   return s;
 }
-
-// Until the frame has a fixed-step phase of its own, the physics steps run in the frame's physics
-// hook (between Start and Update).
-[[maybe_unused]] const bool registered = [] {
-  World::AddHook(FramePhase::Physics, [] { PhysicsWorld::FrameSteps(); });
-  World::AddResetHandler([] { PhysicsWorld::Reset(); });
-  return true;
-}();
 
 bool Live(const State& s, int slot, uint32_t id) {
   return slot >= 0 && static_cast<size_t>(slot) < s.proxies.size() && s.proxies[static_cast<size_t>(slot)].id == id &&
@@ -124,8 +113,8 @@ bool HitsTriggers(QueryTriggerInteraction q) {
          (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
 }
 
-bool Accepts(const Proxy& p, int layerMask, bool triggers) {
-  return p.collider && ((static_cast<uint32_t>(layerMask) >> p.layer) & 1u) && (triggers || !p.trigger);
+bool Accepts(const Proxy& p, uint32_t layerMask, bool triggers) {
+  return p.collider && ((layerMask >> p.layer) & 1u) && (triggers || !p.trigger);
 }
 
 void ReadProxy(Proxy& p) {
@@ -308,16 +297,16 @@ void Deliver(const Event& ev, Collider* self, Collider* other) {
   GameObject* g = self->gameObject();
   if (ev.pair.collision) {
     if (ev.enter) {
-      detail::SendToHandlers<ICollisionEnterHandler>(g, "OnCollisionEnter",
-                                                     [other](ICollisionEnterHandler& h) { h.OnCollisionEnter(*other); });
+      Dispatch::Send<ICollisionEnterHandler>(g, [other](ICollisionEnterHandler& h) { h.OnCollisionEnter(*other); },
+                                           "OnCollisionEnter");
     } else {
-      detail::SendToHandlers<ICollisionExitHandler>(g, "OnCollisionExit",
-                                                    [other](ICollisionExitHandler& h) { h.OnCollisionExit(*other); });
+      Dispatch::Send<ICollisionExitHandler>(g, [other](ICollisionExitHandler& h) { h.OnCollisionExit(*other); },
+                                            "OnCollisionExit");
     }
   } else if (ev.enter) {
-    detail::SendToHandlers<ITriggerEnterHandler>(g, "OnTriggerEnter", [other](ITriggerEnterHandler& h) { h.OnTriggerEnter(*other); });
+    Dispatch::Send<ITriggerEnterHandler>(g, [other](ITriggerEnterHandler& h) { h.OnTriggerEnter(*other); }, "OnTriggerEnter");
   } else {
-    detail::SendToHandlers<ITriggerExitHandler>(g, "OnTriggerExit", [other](ITriggerExitHandler& h) { h.OnTriggerExit(*other); });
+    Dispatch::Send<ITriggerExitHandler>(g, [other](ITriggerExitHandler& h) { h.OnTriggerExit(*other); }, "OnTriggerExit");
   }
 }
 
@@ -478,21 +467,6 @@ void PhysicsWorld::Step(float dt) {
   Dispatch(s);
 }
 
-void PhysicsWorld::FrameSteps() {
-  State& s = S();
-  const double now = Time::timeAsDouble();
-  s.accumulator += now - s.lastGameTime;
-  s.lastGameTime = now;
-  const double step = Time::fixedDeltaTime();
-  int steps = 0;
-  while (s.accumulator + 1e-9 >= step && steps < kMaxStepsPerFrame) {
-    Step(static_cast<float>(step));
-    s.accumulator -= step;
-    ++steps;
-  }
-  if (steps == kMaxStepsPerFrame && s.accumulator > step) s.accumulator = 0;  // time the frame could not catch up
-}
-
 void PhysicsWorld::Sync() {
   State& s = S();
   for (Proxy& p : s.proxies) {
@@ -506,7 +480,7 @@ void PhysicsWorld::Sync() {
 
 // ---------------------------------------------------------------- queries
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
                            QueryTriggerInteraction q, RaycastHit* hit) {
   State& s = S();
   if (Physics::autoSyncTransforms || !s.gridValid) Sync();
@@ -599,7 +573,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   return true;
 }
 
-int PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, QueryTriggerInteraction q,
+int PhysicsWorld::Overlap(const WorldShape& shape, uint32_t layerMask, QueryTriggerInteraction q,
                           std::vector<Collider*>* list, std::span<Collider*> results) {
   State& s = S();
   if (Physics::autoSyncTransforms || !s.gridValid) Sync();
@@ -671,15 +645,22 @@ float PhysicsWorld::CellSize() { return S().grid.cellSize(); }
 
 size_t PhysicsWorld::Count() { return S().live; }
 
-void PhysicsWorld::ResetSettings() {
+void PhysicsWorld::Apply(const PhysicsSettingsValues& v) {
   State& s = S();
-  std::fill(std::begin(s.matrix), std::end(s.matrix), 0xFFFFFFFFu);
-  Physics::gravity = Vector3(0, -9.81f, 0);
-  Physics::queriesHitTriggers = true;
+  std::copy(std::begin(v.matrix), std::end(v.matrix), std::begin(s.matrix));
+  Physics::gravity = v.gravity;
+  Physics::queriesHitTriggers = v.queriesHitTriggers;
   Physics::autoSyncTransforms = false;
-  s.grid.SetCellSize(2);
+  s.grid.SetCellSize(v.cellSize);
   s.gridValid = false;
 }
+
+void PhysicsWorld::SetLoadedSettings(const PhysicsSettingsValues& v) {
+  S().loaded = v;
+  Apply(v);
+}
+
+void PhysicsWorld::ResetSettings() { Apply(S().loaded); }
 
 void PhysicsWorld::Reset() {
   State& s = S();
@@ -687,8 +668,6 @@ void PhysicsWorld::Reset() {
   s.pairs.clear();
   s.next.clear();
   s.events.clear();
-  s.accumulator = 0;
-  s.lastGameTime = 0;
   ResetSettings();
 }
 

@@ -19,6 +19,17 @@ class Rigidbody;
 
 namespace engine::physics {
 
+/// The settings of the simulation as one value.
+struct PhysicsSettingsValues {
+  Vector3 gravity{0.0f, -9.81f, 0.0f};
+  bool queriesHitTriggers = true;
+  float cellSize = 2;
+  uint32_t matrix[32];  // bit b of entry a: layers a and b collide
+  PhysicsSettingsValues() {
+    for (uint32_t& m : matrix) m = 0xFFFFFFFFu;
+  }
+};
+
 class PhysicsWorld {
  public:
   // Membership, kept up to date by the components' enable and disable.
@@ -32,14 +43,12 @@ class PhysicsWorld {
   static void ForgetBody(Rigidbody* body);
 
   static void Step(float dt);
-  /// Runs as many steps as the game time since the last one needs (at most 8 a frame).
-  static void FrameSteps();
   static void Sync();
 
-  static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+  static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
                       QueryTriggerInteraction triggers, RaycastHit* hit);
   /// Colliders touching `shape`, in the order they entered the simulation.
-  static int Overlap(const WorldShape& shape, int layerMask, QueryTriggerInteraction triggers,
+  static int Overlap(const WorldShape& shape, uint32_t layerMask, QueryTriggerInteraction triggers,
                      std::vector<Collider*>* list, std::span<Collider*> results);
 
   /// The world box around the colliders attached to `body` (false when it has none).
@@ -50,11 +59,15 @@ class PhysicsWorld {
   static void SetCellSize(float size);
   static float CellSize();
   static size_t Count();
+  /// The settings read from content (or the built-in ones): applied now, and again at each reset.
+  static void SetLoadedSettings(const PhysicsSettingsValues& values);
+  /// Back to the loaded settings.
   static void ResetSettings();
   static void Reset();
 
  private:
   static void Integrate(Rigidbody* body, float dt);
+  static void Apply(const PhysicsSettingsValues& values);
   static void AttachSubtree(const GameObject* g, Rigidbody* body);
 };
 

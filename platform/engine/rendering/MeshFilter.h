@@ -2,6 +2,7 @@
 // Which mesh a mesh renderer on the same object shows. An empty mesh shows nothing.
 #include <string_view>
 
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/rendering/Mesh.h"
 

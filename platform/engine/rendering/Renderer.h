@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/rendering/Material.h"
 #include "platform/engine/rendering/MaterialPropertyBlock.h"

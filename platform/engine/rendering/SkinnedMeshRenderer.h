@@ -3,6 +3,7 @@
 // leaves its materials as they are.
 #include <string_view>
 
+#include "platform/engine/RefField.h"
 #include "platform/engine/rendering/Mesh.h"
 #include "platform/engine/rendering/Renderer.h"
 

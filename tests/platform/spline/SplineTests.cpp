@@ -14,7 +14,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/spline/SplineTypes.h"
 #include "tests/platform/engine/MathExpect.h"
 
 namespace {
@@ -198,8 +197,6 @@ TEST_F(SplineTest, DegenerateSplinesStayAtTheirPoint) {
 TEST_F(SplineTest, IsAuthoredInContentAndCopiedWithItsPoints) {
   std::string root = Application::UseTemporaryDataPath();
   ContentLoader::SetRoot(root);
-  TypeRegistry::Clear();
-  spline::RegisterTypes();
   ASSERT_TRUE(Files::WriteAtomic(root + "/prefabs/Path.json",
                                  R"({"$type":"GameObject","name":"Path","components":[
                                      {"$type":"Spline","points":[{"x":0,"y":0,"z":0},{"x":0,"y":0,"z":8}],

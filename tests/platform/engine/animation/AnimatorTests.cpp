@@ -18,7 +18,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/engine/animation/AnimationTypes.h"
 #include "platform/engine/animation/IAnimationEventHandler.h"
 #include "platform/engine/animation/IAnimatorStateEnterHandler.h"
 #include "platform/engine/animation/IAnimatorStateExitHandler.h"
@@ -312,8 +311,6 @@ TEST_F(AnimatorTest, AHandlerThatPlaysInAnEventTakesEffectNextFrame) {
 TEST_F(AnimatorTest, ControllersAndAnimatorsComeFromContent) {
   std::string root = Application::UseTemporaryDataPath();
   ContentLoader::SetRoot(root);
-  TypeRegistry::Clear();
-  RegisterAnimationTypes();
   ASSERT_TRUE(Files::WriteAtomic(root + "/animators/Hero.json", R"({"$type":"AnimatorController","layers":[
       {"name":"Base","defaultState":"Run","states":[
         {"name":"Idle","length":2,"loop":true},

@@ -49,22 +49,22 @@ TEST_F(QueryTest, RaycastReportsTheNearestHitWithinMaskAndTriggerRule) {
   struct Case {
     const char* what;
     float maxDistance;
-    int mask;
+    LayerMask mask;
     QueryTriggerInteraction triggers;
     const char* hit;
     float distance;
   } cases[] = {
-      {"default layers hit the trigger first", Physics::Infinity, Physics::DefaultRaycastLayers,
+      {"default layers hit the trigger first", Physics::Infinity, LayerMask::DefaultRaycastLayers(),
        QueryTriggerInteraction::UseGlobal, "Part", 4.5f},
-      {"every layer: the ignore-raycast one too", Physics::Infinity, Physics::AllLayers,
+      {"every layer: the ignore-raycast one too", Physics::Infinity, LayerMask::Everything(),
        QueryTriggerInteraction::UseGlobal, "Hidden", 1.5f},
-      {"triggers ignored", Physics::Infinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "Wall",
+      {"triggers ignored", Physics::Infinity, LayerMask::DefaultRaycastLayers(), QueryTriggerInteraction::Ignore, "Wall",
        9.5f},
-      {"only the wall's layer", Physics::Infinity, 1 << 8, QueryTriggerInteraction::UseGlobal, "Wall", 9.5f},
-      {"the mask of layers 0 and 9", Physics::Infinity, (1 << 0) | (1 << 9), QueryTriggerInteraction::Ignore, "Far",
+      {"only the wall's layer", Physics::Infinity, LayerMask::Of(8), QueryTriggerInteraction::UseGlobal, "Wall", 9.5f},
+      {"the mask of layers 0 and 9", Physics::Infinity, LayerMask::Of(0) | LayerMask::Of(9), QueryTriggerInteraction::Ignore, "Far",
        19.5f},
-      {"too short", 4, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, nullptr, 0},
-      {"an empty mask", Physics::Infinity, 0, QueryTriggerInteraction::Collide, nullptr, 0},
+      {"too short", 4, LayerMask::DefaultRaycastLayers(), QueryTriggerInteraction::UseGlobal, nullptr, 0},
+      {"an empty mask", Physics::Infinity, LayerMask::Nothing(), QueryTriggerInteraction::Collide, nullptr, 0},
   };
   for (const Case& c : cases) {
     RaycastHit hit;
@@ -126,8 +126,8 @@ TEST_F(QueryTest, OverlapSphereAndBoxReturnEveryTouchingColliderInSimulationOrde
   Make("D", {5, 0, 0}, 3);
   world.Step();
   EXPECT_EQ(Names(Physics::OverlapSphere(Vector3::zero, 1.5f)), (std::vector<std::string>{"A", "B", "C"}));
-  EXPECT_EQ(Names(Physics::OverlapSphere(Vector3::zero, 1.5f, 1 << 3)), (std::vector<std::string>{"A", "C"}));
-  EXPECT_EQ(Names(Physics::OverlapSphere(Vector3::zero, 1.5f, 1 << 3, QueryTriggerInteraction::Ignore)),
+  EXPECT_EQ(Names(Physics::OverlapSphere(Vector3::zero, 1.5f, LayerMask::Of(3))), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(Names(Physics::OverlapSphere(Vector3::zero, 1.5f, LayerMask::Of(3), QueryTriggerInteraction::Ignore)),
             (std::vector<std::string>{"A"}));
   EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(5, 0, 0), 0.1f)), (std::vector<std::string>{"D"}));
   EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 9, 0), 1).empty());
@@ -219,7 +219,7 @@ TEST_F(QueryTest, TheGridFindsWhatABruteForceSearchFinds) {
       }
     }
     RaycastHit hit;
-    bool found = Physics::Raycast(origin, dir, hit, Physics::Infinity, Physics::AllLayers);
+    bool found = Physics::Raycast(origin, dir, hit, Physics::Infinity, LayerMask::Everything());
     EXPECT_EQ(found, nearest != nullptr) << q;
     if (found && nearest) {
       EXPECT_NEAR(hit.distance, best, 1e-4f) << q;

@@ -18,7 +18,6 @@
 #include "platform/engine/rendering/LineRenderer.h"
 #include "platform/engine/rendering/MeshFilter.h"
 #include "platform/engine/rendering/MeshRenderer.h"
-#include "platform/engine/rendering/RenderingTypes.h"
 #include "platform/engine/rendering/SkinnedMeshRenderer.h"
 
 namespace {
@@ -129,8 +128,6 @@ TEST_F(RendererTest, EnabledRenderersAreListedWhileTheirObjectIsActive) {
 TEST_F(RendererTest, MeshesAndMaterialsAreSharedContentAssets) {
   std::string root = Application::UseTemporaryDataPath();
   ContentLoader::SetRoot(root);
-  TypeRegistry::Clear();
-  RegisterRenderingTypes();
   auto write = [&](const std::string& path, const std::string& text) {
     ASSERT_TRUE(Files::WriteAtomic(root + "/" + path, text));
   };
