@@ -11,11 +11,13 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/audio/AudioTypes.h"
 #include "platform/engine/ui/UITypes.h"
+#include "platform/engine/video/VideoTypes.h"
 #include "platform/ui_effects/UIEffectTypes.h"
 #include "platform/http/HttpClient.h"
 #include "publisher_sdk/ContentTypes.h"
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
+#include "studio/ContentTypes.h"
 #include "ui_anim/ContentTypes.h"
 
 namespace app {
@@ -37,6 +39,7 @@ bool LoadContent() {
   // Every library's content types, before any content is read.
   engine::RegisterUITypes();
   engine::RegisterAudioTypes();
+  engine::RegisterVideoTypes();
   ui_effects::RegisterTypes();
   Features::SimpleAnimation::RegisterContentTypes();
   Core::RegisterContentTypes();
@@ -45,6 +48,7 @@ bool LoadContent() {
   Meta::RegisterContentTypes();
   placements::RegisterPlacementTypes();
   HalvoraSpace::RegisterContentTypes();
+  Wexlor::RegisterContentTypes();
   int scenes = engine::ContentLoader::RegisterScenes();
   return scenes > 0;
 }
@@ -53,6 +57,9 @@ void BeforeFirstScene() { HalvoraSpace::HalvoraConfig::init(); }
 
 std::string BootSceneName() { return "Boot"; }
 
-void AfterFirstScene() { HalvoraSpace::HalvoraAppOpenAds::Initialize(); }
+void AfterFirstScene() {
+  HalvoraSpace::HalvoraAppOpenAds::Initialize();
+  Wexlor::AfterFirstScene();
+}
 
 }  // namespace app

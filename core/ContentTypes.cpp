@@ -10,6 +10,7 @@
 #include "core/saves/PersistentData.h"
 #include "core/services/InternetConnection.h"
 #include "core/services/LoadingScreen.h"
+#include "core/services/PerformanceServices.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/ServiceLocator.h"
 #include "core/states/StateParts.h"
@@ -36,6 +37,10 @@ void RegisterContentTypes() {
   TypeRegistry::RegisterComponent<Core::Helpers::DestroyAfterTime>();
   TypeRegistry::RegisterComponent<Core::Helpers::AutoDespawnParticleSystem>();
   TypeRegistry::RegisterComponent<Core::Helpers::AutoDestroyParticleSystem>();
+
+  // The adaptive performance controller (a studio package) reads the saved quality level and
+  // the ad and level-load events through this.
+  ::Infrastructure::Services::PerformanceServices::Plug();
 }
 
 }  // namespace Core

@@ -16,6 +16,8 @@
 #include "meta/shop/LootboxPredefinedDropGenerator.h"
 #include "meta/shop/LootboxRandomDropGenerator.h"
 #include "meta/shop/ShopService.h"
+#include "meta/studio/HalvoraCrossPromoRewardHandler.h"
+#include "meta/studio/HalvoraDiscordRewardHandler.h"
 #include "meta/talents/TalentService.h"
 #include "meta/talents/TalentsData.h"
 #include "platform/engine/TypeRegistry.h"
@@ -44,6 +46,8 @@ void RegisterContentTypes() {
   TypeRegistry::RegisterComponent<Core::InventorySystem::Craft::InventoryMergeHelper>();
   TypeRegistry::RegisterComponent<LootboxPredefinedDropGenerator>();
   TypeRegistry::RegisterComponent<LootboxRandomDropGenerator>();
+  TypeRegistry::RegisterComponent<Wexlor::HalvoraExternals::CrossPromo::HalvoraCrossPromoRewardHandler>();
+  TypeRegistry::RegisterComponent<Wexlor::HalvoraExternals::Discord::HalvoraDiscordRewardHandler>();
 }
 
 }  // namespace Meta

@@ -1,6 +1,6 @@
 #pragma once
 // The meta game's content types: currencies, the inventory and its catalogue, merge, talents,
-// total power, shop and offers.
+// total power, shop and offers, and the reward handlers of the studio packages.
 
 namespace Meta {
 

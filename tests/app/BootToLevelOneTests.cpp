@@ -29,12 +29,14 @@
 #include "platform/engine/World.h"
 #include "platform/engine/audio/AudioTypes.h"
 #include "platform/engine/ui/UITypes.h"
+#include "platform/engine/video/VideoTypes.h"
 #include "platform/http/HttpClient.h"
 #include "platform/placements/InGameAds.h"
 #include "platform/ui_effects/UIEffectTypes.h"
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
 #include "publisher_sdk/HalvoraManager.h"
+#include "studio/ContentTypes.h"
 #include "ui_anim/ContentTypes.h"
 
 namespace {
@@ -65,6 +67,7 @@ BootRun Launch(const std::string& dataDir, int frames,
   engine::TypeRegistry::Clear();
   engine::RegisterUITypes();
   engine::RegisterAudioTypes();
+  engine::RegisterVideoTypes();
   ui_effects::RegisterTypes();
   Features::SimpleAnimation::RegisterContentTypes();
   Core::RegisterContentTypes();
@@ -72,6 +75,7 @@ BootRun Launch(const std::string& dataDir, int frames,
   RegisterLevelContentTypes();
   Meta::RegisterContentTypes();
   placements::RegisterPlacementTypes();
+  Wexlor::RegisterContentTypes();
   FakeJava::Reset();
   engine::http::HttpClient::SetWaitForResults(true);
   EXPECT_GT(engine::ContentLoader::RegisterScenes(), 6);
@@ -86,6 +90,7 @@ BootRun Launch(const std::string& dataDir, int frames,
   HalvoraSpace::HalvoraConfig::init();
   engine::SceneManager::LoadScene("Boot");
   HalvoraSpace::HalvoraAppOpenAds::Initialize();
+  Wexlor::AfterFirstScene();
   world.RunFrames(frames);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level1_Stage1");
   if (afterBoot) afterBoot(world, run);
