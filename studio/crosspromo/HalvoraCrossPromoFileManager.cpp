@@ -22,12 +22,20 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-/// Whether `path`, with every link in it followed, lies directly inside `folder`.
+/// Whether `path`, with every link in it followed (a link to nothing too), lies directly inside
+/// `folder`.
 bool InsideFolder(const std::string& folder, const std::string& path) {
   std::error_code ec;
   const fs::path base = fs::weakly_canonical(folder, ec);
   if (ec) return false;
-  const fs::path resolved = fs::weakly_canonical(path, ec);
+  fs::path target(path);
+  for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+    if (hops == 8) return false;
+    fs::path next = fs::read_symlink(target, ec);
+    if (ec) return false;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  const fs::path resolved = fs::weakly_canonical(target, ec);
   if (ec) return false;
   return resolved.parent_path() == base;
 }
@@ -101,7 +109,7 @@ engine::Routine HalvoraCrossPromoFileManager::DownloadFile(std::string url, std:
   }
   engine::http::HttpRequest request;
   request.url = url;
-  request.timeoutSeconds = DownloadTimeoutSeconds;
+  request.timeoutSeconds = downloadTimeoutSeconds;
   request.maxBodyBytes = picture ? MaxPictureBytes : MaxVideoBytes;
   auto download = std::make_shared<Download>();
   engine::http::HttpClient::Get(std::move(request), [download](const engine::http::HttpResponse& response) {

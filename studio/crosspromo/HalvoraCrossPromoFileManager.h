@@ -28,8 +28,8 @@ class HalvoraCrossPromoFileManager {
   static constexpr size_t MaxCreativeNameLength = 64;
   static constexpr size_t MaxPictureBytes = size_t{4} << 20;
   static constexpr size_t MaxVideoBytes = size_t{32} << 20;
-  /// Seconds a whole download may take.
-  static constexpr double DownloadTimeoutSeconds = 10;
+  /// Seconds a whole download may take (a setting; tests shorten it).
+  static inline double downloadTimeoutSeconds = 10;
 
   /// Whether a remote creative name may name files (see the top of this file).
   static bool IsValidCreativeName(std::string_view creativeName);

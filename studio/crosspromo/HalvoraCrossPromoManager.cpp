@@ -83,7 +83,8 @@ void HalvoraCrossPromoManager::Start() {
 
 void HalvoraCrossPromoManager::OnDestroy() {
   subscriptions.Reset();
-  if (instance.Get() == this) {
+  // The reference reads null once this object is destroyed; another live manager keeps the state.
+  if (!instance || instance.Get() == this) {
     Initialized = false;
     CurrentCrossPromoItem.reset();
     CrossPromoData.reset();

@@ -60,7 +60,8 @@ void HalvoraDiscordManager::Start() {
 
 void HalvoraDiscordManager::OnDestroy() {
   subscriptions.Reset();
-  if (instance.Get() == this) {
+  // The reference reads null once this object is destroyed; another live manager keeps the state.
+  if (!instance || instance.Get() == this) {
     Initialized = false;
     DiscordData.reset();
   }

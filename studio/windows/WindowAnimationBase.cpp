@@ -10,6 +10,10 @@ namespace Wexlor::HalvoraExternals {
 using tween::Ease;
 
 void WindowAnimationBase::Show(Action onStart, Action onComplete) {
+  // A show while the last hide still fades ends that fade, so its end (which deactivates the
+  // groups) cannot undo this show.
+  if (content) tween::Kill(content.Get());
+  if (background) tween::Kill(background.Get());
   if (onStart) onStart();
   // The target is this component: a window destroyed before the delay ends plays nothing.
   tween::DelayedCall(

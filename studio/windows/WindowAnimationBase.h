@@ -33,7 +33,7 @@ class WindowAnimationBase : public engine::Behaviour {
   engine::Ref<engine::CanvasGroup> rewardHolder;
 
   /// `onStart` at once; the animations after the twin's show delay; `onComplete` when the
-  /// content has faded in.
+  /// content has faded in. A hide still fading out is ended first (its end does not run).
   void Show(Action onStart, Action onComplete);
   /// `onStart` at once, then the content fades out and `onComplete` runs; the pop of the last
   /// body item is killed.
