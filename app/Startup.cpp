@@ -1,24 +1,9 @@
 #include "app/Startup.h"
 
-#include "core/ContentTypes.h"
-#include "core/boot/BootContentTypes.h"
-#include "gameplay/levels/LevelContentTypes.h"
-#include "meta/ContentTypes.h"
-#include "platform/placements/InGameAds.h"
+#include "meta/MetaLibrary.h"
 #include "platform/bridge/FakeJava.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/ContentLoader.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/audio/AudioTypes.h"
-#include "platform/engine/ui/UITypes.h"
-#include "platform/engine/video/VideoTypes.h"
-#include "platform/ui_effects/UIEffectTypes.h"
 #include "platform/http/HttpClient.h"
-#include "publisher_sdk/ContentTypes.h"
-#include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
-#include "studio/ContentTypes.h"
-#include "ui_anim/ContentTypes.h"
 
 namespace app {
 
@@ -35,31 +20,6 @@ bool Configure(const HostOptions& options) {
   return true;
 }
 
-bool LoadContent() {
-  // Every library's content types, before any content is read.
-  engine::RegisterUITypes();
-  engine::RegisterAudioTypes();
-  engine::RegisterVideoTypes();
-  ui_effects::RegisterTypes();
-  Features::SimpleAnimation::RegisterContentTypes();
-  Core::RegisterContentTypes();
-  Core::RegisterBootContentTypes();
-  RegisterLevelContentTypes();
-  Meta::RegisterContentTypes();
-  placements::RegisterPlacementTypes();
-  HalvoraSpace::RegisterContentTypes();
-  Wexlor::RegisterContentTypes();
-  int scenes = engine::ContentLoader::RegisterScenes();
-  return scenes > 0;
-}
-
-void BeforeFirstScene() { HalvoraSpace::HalvoraConfig::init(); }
-
-std::string BootSceneName() { return "Boot"; }
-
-void AfterFirstScene() {
-  HalvoraSpace::HalvoraAppOpenAds::Initialize();
-  Wexlor::AfterFirstScene();
-}
+void RegisterLibraries() { Meta::MetaLibrary::Register(); }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // The game's services as the adaptive performance controller (a studio package) sees them: the
 // stored "quality_settings" of PersistentData, the ad events of AdsProvider and the level-load
-// events of SceneLoader. Plugged in by Core::RegisterContentTypes.
+// events of SceneLoader. Plugged in by Core::CoreLibrary::Register.
 #include <string>
 
 #include "studio/performance/IPerformanceServices.h"

@@ -6,7 +6,6 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 
 namespace engine::notifications {
 
@@ -19,7 +18,6 @@ struct Device {
   std::vector<NotificationIntent> log;
   std::optional<NotificationIntent> openedFrom;
   int cancelAllCount = 0;
-  int hook = -1;
   // Scratch of Tick, kept so that a steady frame allocates nothing.
   std::vector<NotificationIntent> due;
 };
@@ -27,22 +25,6 @@ struct Device {
 Device& D() {
   static Device device;
   return device;
-}
-
-/// Registers Tick at the input step on first use (again after a world reset, which removes the
-/// hook but, like a restart of the game, leaves the device's notifications alone).
-void EnsureHook() {
-  Device& d = D();
-  if (d.hook >= 0) return;
-  d.hook = World::AddHook(FramePhase::Input, [] { LocalNotifications::Tick(); });
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    World::AddResetHandler([] {
-      World::RemoveHook(D().hook);
-      D().hook = -1;
-    });
-  }
 }
 
 DateTime LocalNow() { return DateTime(WallClock::LocalNowTicks(), DateTimeKind::Local); }
@@ -60,7 +42,6 @@ void PutInStatusBar(const NotificationIntent& intent) {
 }  // namespace
 
 void LocalNotifications::RegisterNotificationChannel(const NotificationChannel& channel) {
-  EnsureHook();
   auto& channels = D().channels;
   auto it = std::find_if(channels.begin(), channels.end(),
                          [&](const NotificationChannel& c) { return c.id == channel.id; });
@@ -75,7 +56,6 @@ const std::vector<NotificationChannel>& LocalNotifications::Channels() { return 
 
 void LocalNotifications::SendNotificationWithExplicitID(const DeviceNotification& notification,
                                                         const std::string& channel, int id) {
-  EnsureHook();
   Device& d = D();
   const bool known = std::any_of(d.channels.begin(), d.channels.end(),
                                  [&](const NotificationChannel& c) { return c.id == channel; });
@@ -98,7 +78,6 @@ void LocalNotifications::SendNotificationWithExplicitID(const DeviceNotification
 }
 
 void LocalNotifications::CancelAllScheduledNotifications() {
-  EnsureHook();
   D().scheduled.clear();
   ++D().cancelAllCount;
 }

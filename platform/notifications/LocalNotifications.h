@@ -3,7 +3,7 @@
 // ids, the status bar of delivered ones, and the notification the game was opened from.
 //
 // Scheduled notifications are delivered by the wall clock (WallClock::LocalNowTicks), checked
-// at the input step of every frame: a due notification goes to the status bar (replacing one of
+// at the input step of every frame (NotificationsLibrary): a due notification goes to the status bar (replacing one of
 // the same id), is added to the delivery log and is announced through OnNotificationReceived,
 // since the game is running; a repeating one is then due again one interval later (a clock that
 // jumped over several intervals delivers once and moves on to the next future time), any other

@@ -87,7 +87,7 @@ TEST_F(CrossPromoTest, TheLevelStepAndTimeGatesAndTheirRefusals) {
     std::vector<int> shownAt;
   };
   for (const Case& c : {Case{2, {3, 5, 7}}, Case{0, {3}}}) {
-    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    NewWorld();
     FakeJava::ClearCalls();
     Remote({Item("com.example.other", "other_v1")}, {{"controlByLevel", true}, {"showLevelStep", c.step}});
     PlaceCreatives("other_v1");
@@ -109,7 +109,7 @@ TEST_F(CrossPromoTest, TheLevelStepAndTimeGatesAndTheirRefusals) {
     EXPECT_EQ(shown, c.shownAt) << "step " << c.step;
   }
 
-  world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+  NewWorld();
   FakeJava::ClearCalls();
   Remote({Item("com.example.other", "other_v1")}, {{"delayBetweenShows", 2}});
   StartReady();
@@ -266,7 +266,7 @@ TEST_F(CrossPromoTest, WhenEveryAppHasPaidTheManagerTurnsOffAndTheTileHides) {
 
 TEST_F(CrossPromoTest, ARefusedLinkOpensNothingRecordsNothingAndClosesTheWindow) {
   for (const char* link : {"http://store.example/x?id=1", "javascript:alert(1)//?", "file:///etc/passwd?"}) {
-    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    NewWorld();
     engine::Links::ClearRecord();
     engine::JsonValue item = Item("com.example.other", "other_v1");
     item["promotedUrl"] = link;
@@ -347,12 +347,12 @@ TEST_F(CrossPromoTest, PicturesAndVideoComeFromTheServerOnceAndARefusedNameIsNev
   EXPECT_TRUE(promo.icon->gameObject()->activeSelf());
 
   // A later run finds the files and asks for nothing.
-  world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+  NewWorld();
   StartReady();
   EXPECT_EQ(requests.load(), 3);
 
   for (const char* name : {"../other", "/tmp/other", "a/b"}) {
-    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    NewWorld();
     engine::JsonValue bad = item;
     bad["creativeName"] = name;
     Remote({bad});
@@ -376,7 +376,7 @@ TEST_F(CrossPromoTest, AnUnreadableRecordKeepsTheCrossPromotionOffAndTheFileAsIt
   EXPECT_EQ(SavedRecord(), "{not json");
 
   for (const char* text : {"", "[1,2]", R"({"enabled":false,"items":[{"packageName":"x"}]})"}) {
-    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    NewWorld();
     HalvoraManager::remoteConfig.CrossPromoData = text;
     BuildPromo();
     Frames(5);

@@ -28,7 +28,7 @@ class DiscordTest : public DiscordFixture {
   }
   /// A new launch of the game on the same data folder.
   void Relaunch() {
-    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    NewWorld();
     FakeJava::ClearCalls();
     engine::Debug::ClearCapture();
     Start();

@@ -4,10 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/ContentLoader.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/engine/ui/UITypes.h"
-#include "platform/engine/video/VideoTypes.h"
-#include "studio/ContentTypes.h"
 #include "studio/crosspromo/HalvoraCrossPromoEvents.h"
 #include "studio/crosspromo/HalvoraCrossPromoWindowed.h"
 #include "tests/studio/StudioFixture.h"
@@ -22,10 +18,6 @@ class MenuTileTest : public PromoFixture {
   void SetUp() override {
     PromoFixture::SetUp();
     engine::ContentLoader::SetRoot(CHAINCRAWL_SOURCE_DIR "/content");
-    engine::TypeRegistry::Clear();
-    engine::RegisterUITypes();
-    engine::RegisterVideoTypes();
-    Wexlor::RegisterContentTypes();
   }
   void TearDown() override {
     PromoFixture::TearDown();
@@ -89,7 +81,7 @@ TEST_F(MenuTileTest, StaysHiddenWhenTheRecordTheLevelOrTheVideoSaySo) {
     bool video;
   };
   for (const Case& c : {Case{false, 0, 9, true}, Case{true, 4, 3, true}, Case{true, 2, 3, false}}) {
-    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    NewWorld();
     std::filesystem::remove(dataDir + "/other_v1_video.mp4");
     if (c.video) PlaceCreatives("other_v1");
     Record(c.windowed, c.windowedLevel);

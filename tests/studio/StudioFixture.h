@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <variant>
@@ -123,6 +124,20 @@ class StudioFixture : public ::testing::Test {
   }
 
   static void SetLevel(int level) { HalvoraManager::halvoraSavedSettings.level = level; }
+  /// A new world, as a new launch of the game on the same device and data folder: the publisher
+  /// SDK has started again with the same configuration and saved level, and the device has the
+  /// same apps installed.
+  void NewWorld() {
+    const HalvoraSpace::RemoteGameConfig config = HalvoraManager::remoteConfig;
+    const HalvoraSpace::HalvoraSavedSettings saved = HalvoraManager::halvoraSavedSettings;
+    const std::set<std::string> installed = FakeJava::installedPackages;
+    world.reset();
+    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    HalvoraManager::remoteConfig = config;
+    HalvoraManager::halvoraSavedSettings = saved;
+    HalvoraManager::initialized = true;
+    FakeJava::installedPackages = installed;
+  }
   void Frames(int n) { world->RunFrames(n); }
   void Seconds(double s) { world->RunSeconds(s); }
   /// The player leaves the game and comes back.

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/ContentTypes.h"
 #include "core/ads/AdsProvider.h"
 #include "core/boot/InitializationQueue.h"
 #include "core/saves/PersistentData.h"
@@ -37,7 +36,6 @@ struct PerformanceServicesTest : ::testing::Test {
   void SetUp() override {
     engine::Debug::SetConsoleEnabled(false);
     folder = engine::Application::UseTemporaryDataPath();
-    Core::RegisterContentTypes();  // plugs the services in
   }
   void TearDown() override {
     locator->DestroyAllServices();
@@ -54,7 +52,7 @@ struct PerformanceServicesTest : ::testing::Test {
 };
 
 TEST_F(PerformanceServicesTest, TheStoredQualityLevelAndTheEventsAreTheCoreOnes) {
-  IPerformanceServices* services = IPerformanceServices::Instance;
+  IPerformanceServices* services = IPerformanceServices::Instance;  // plugged in by the core's registration
   ASSERT_NE(services, nullptr);
   engine::QualitySettings::SetQualityLevel(1);
   EXPECT_EQ(services->GetQualitySettings(), 1);  // no PersistentData yet: the level in use

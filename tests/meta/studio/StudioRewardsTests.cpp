@@ -9,22 +9,16 @@
 #include <set>
 #include <string>
 
-#include "meta/ContentTypes.h"
 #include "meta/studio/HalvoraCrossPromoRewardHandler.h"
 #include "meta/studio/HalvoraDiscordRewardHandler.h"
 #include "meta/studio/OneTimeRewards.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Files.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/engine/audio/AudioTypes.h"
 #include "platform/engine/input/Links.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/UITypes.h"
-#include "platform/engine/video/VideoTypes.h"
-#include "studio/ContentTypes.h"
 #include "studio/crosspromo/HalvoraCrossPromoManager.h"
 #include "studio/crosspromo/HalvoraCrossPromoSaveLoadSystem.h"
 #include "studio/discord/HalvoraDiscordManager.h"
@@ -52,12 +46,6 @@ class StudioRewardsTest : public metatest::MetaFixture {
   void SetUp() override {
     MetaFixture::SetUp();
     engine::ContentLoader::SetRoot(CHAINCRAWL_SOURCE_DIR "/content");
-    engine::TypeRegistry::Clear();
-    engine::RegisterUITypes();
-    engine::RegisterAudioTypes();
-    engine::RegisterVideoTypes();
-    Wexlor::RegisterContentTypes();
-    Meta::RegisterContentTypes();
     FakeJava::Reset();
     engine::Links::ClearRecord();
     Wexlor::HalvoraExternals::CrossPromo::HalvoraCrossPromoSaveLoadSystem::Initialize();
@@ -75,7 +63,14 @@ class StudioRewardsTest : public metatest::MetaFixture {
   /// Starts the frame loop and both packages from their shipped templates, as the start-up
   /// hooks do after the first scene, on a device with `installed` apps.
   void StartPackages(std::set<std::string> installed = {}) {
-    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);  // a new world resets the Java side
+    // A new world resets the SDK and the Java side: the SDK has started again on the same
+    // configuration.
+    world.reset();
+    world = std::make_unique<engine::TestWorld>(1.0 / 60.0);
+    HalvoraSpace::HalvoraManager::initialized = true;
+    HalvoraSpace::HalvoraManager::remoteConfig.CrossPromoData = PromoRecord;
+    HalvoraSpace::HalvoraManager::remoteConfig.DiscordData = InviteRecord;
+    HalvoraSpace::HalvoraManager::halvoraSavedSettings.level = 1;
     FakeJava::installedPackages = std::move(installed);
     CrossPromoManager::Init();
     DiscordManager::Init();
