@@ -1,8 +1,8 @@
 #pragma once
 // Reminders over the device's local notification service: one channel, reminders sent with
 // explicit ids and repeat intervals, and delivered reminders taken off the status bar once the
-// player is in the game (a repeating reminder keeps repeating). The permission to post is asked for once at start without waiting for
-// the answer; reminders are scheduled whatever it is.
+// player is in the game (a repeating reminder keeps repeating). The permission to post is asked
+// for once at start without waiting for the answer; reminders are scheduled whatever it is.
 #include "platform/engine/Event.h"
 #include "studio/notifications/INotificationsProvider.h"
 
