@@ -33,10 +33,10 @@ class Prefs {
 
   /// Runs `writes` and commits every store write it makes as one: a process killed at any
   /// moment keeps all of them or none. Writes read back inside `writes` as made. A call inside
-  /// another joins the outer one, which commits. When `writes` throws, or the commit fails,
-  /// nothing of it is kept (an error line says why; the exception is passed on) and false is
-  /// returned. Values held in memory (a store that cannot be written) are kept or dropped the
-  /// same way.
+  /// another joins the outer one, which commits or drops everything. When `writes` throws,
+  /// nothing of it is kept and the exception is passed on; when the commit fails, nothing is kept
+  /// and false is returned; both with an error line. Values held in memory (a store that cannot
+  /// be written) are kept or dropped the same way.
   static bool WriteTogether(const std::function<void()>& writes);
 
   /// Opens (or creates) folder/prefs.db, closing any store open before. False when the store

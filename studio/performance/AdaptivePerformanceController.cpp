@@ -81,11 +81,15 @@ void AdaptivePerformanceController::OnDisable() {
 }
 
 engine::Routine AdaptivePerformanceController::CheckRoutine() {
+  // The recording routine runs on for the whole run and each window takes and clears its sums.
+  // That counts the same frames as stopping and restarting it for every window, without making
+  // a new routine (an allocation) every few seconds.
+  recordFPSRoutine = engine::StartRoutine(RecordRoutine(), this);
   for (;;) {
-    recordFPSRoutine = engine::StartRoutine(RecordRoutine(), this);
+    recordFPS = 0;
+    recordFrame = 0;
     if (curCheckFPSIndex >= static_cast<int>(checkFPSPause.size())) curCheckFPSIndex = static_cast<int>(checkFPSPause.size()) - 1;
     co_await engine::WaitForSeconds(static_cast<float>(checkFPSPause[static_cast<size_t>(curCheckFPSIndex)]));
-    engine::StopRoutine(recordFPSRoutine);
     // A window that counted no frame (an ad or a load covered it) has no average.
     const bool measured = recordFrame > 0;
     if (measured) avgFPS = recordFPS / static_cast<float>(recordFrame);
