@@ -30,6 +30,8 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/video/RenderTexture.h"
+#include "platform/engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -58,6 +60,7 @@ void EngineLibrary::Register() {
   World::AddResetHandler([] { Links::ClearRecord(); });
   World::AddResetHandler([] { AudioSource::Reset(); });
   World::AddResetHandler([] { ParticleSystem::Reset(); });
+  World::AddResetHandler([] { RenderTexture::SetActive(nullptr); });
 
   // Content types ("$type": "Image", ...).
   TypeRegistry::RegisterComponent<RectTransform>();
@@ -81,6 +84,8 @@ void EngineLibrary::Register() {
   TypeRegistry::RegisterComponent<AudioSource>();
   TypeRegistry::RegisterComponent<AudioListener>();
   TypeRegistry::RegisterComponent<ParticleSystem>();
+  TypeRegistry::RegisterAsset<RenderTexture>();
+  TypeRegistry::RegisterComponent<VideoPlayer>();
 
   LayerMask::LoadSettings(Application::contentPath() + "/settings/layers.json");
 }

@@ -32,6 +32,7 @@
 //            1000  the Java side delivers its messages (bridge)
 //            1100  finished HTTP requests call back (http)
 //            1200  the mediation network delivers ad events (mediation)
+//            1300  due local notifications are delivered (notifications)
 //   Physics     0  kept for the physics step: simulation, then contact callbacks
 //   Animation   0  kept for the animators
 //   Tweens      0  tweens advance (tween)
