@@ -45,6 +45,8 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/video/RenderTexture.h"
+#include "platform/engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -77,6 +79,7 @@ void EngineLibrary::Register() {
   World::AddResetHandler([] { AudioSource::Reset(); });
   World::AddResetHandler([] { ParticleSystem::Reset(); });
   World::AddResetHandler([] { physics::PhysicsWorld::Reset(); });
+  World::AddResetHandler([] { RenderTexture::SetActive(nullptr); });
 
   // Content types ("$type": "Image", ...).
   TypeRegistry::RegisterComponent<RectTransform>();
@@ -113,6 +116,8 @@ void EngineLibrary::Register() {
   TypeRegistry::RegisterComponent<Rigidbody>();
   TypeRegistry::RegisterAsset<AnimatorController>();
   TypeRegistry::RegisterComponent<Animator>();
+  TypeRegistry::RegisterAsset<RenderTexture>();
+  TypeRegistry::RegisterComponent<VideoPlayer>();
 
   LayerMask::LoadSettings(Application::contentPath() + "/settings/layers.json");
   // Gravity and the layer collision matrix, by layer name: after the layers.

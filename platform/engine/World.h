@@ -32,6 +32,7 @@
 //            1000  the Java side delivers its messages (bridge)
 //            1100  finished HTTP requests call back (http)
 //            1200  the mediation network delivers ad events (mediation)
+//            1300  due local notifications are delivered (notifications)
 //   Physics     0  the physics step: bodies move, then contact callbacks (engine)
 //   Animation   0  animators advance, then their reports and clip events (engine)
 //   Tweens      0  tweens advance (tween)
