@@ -16,6 +16,10 @@
 #include "publisher_sdk/ContentTypes.h"
 #include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
+#include "screens/ContentTypes.h"
+#include "studio/ContentTypes.h"
+#include "studio/rate_popup/RatePopupController.h"
+#include "studio/safe_area/SafeArea.h"
 #include "ui_anim/ContentTypes.h"
 
 namespace app {
@@ -45,14 +49,22 @@ bool LoadContent() {
   Meta::RegisterContentTypes();
   placements::RegisterPlacementTypes();
   HalvoraSpace::RegisterContentTypes();
+  Wexlor::RegisterContentTypes();
+  Screens::RegisterContentTypes();
   int scenes = engine::ContentLoader::RegisterScenes();
   return scenes > 0;
 }
 
-void BeforeFirstScene() { HalvoraSpace::HalvoraConfig::init(); }
+void BeforeFirstScene() {
+  HalvoraSpace::HalvoraConfig::init();
+  Wexlor::Helpers::SafeArea::Refresh();
+}
 
 std::string BootSceneName() { return "Boot"; }
 
-void AfterFirstScene() { HalvoraSpace::HalvoraAppOpenAds::Initialize(); }
+void AfterFirstScene() {
+  HalvoraSpace::HalvoraAppOpenAds::Initialize();
+  Wexlor::Features::RatePopup::RatePopupController::Initialize();
+}
 
 }  // namespace app

@@ -13,6 +13,8 @@
 #include "core/services/SceneLoader.h"
 #include "core/services/ServiceLocator.h"
 #include "core/states/StateParts.h"
+#include "core/ui/widgets/CustomSlider.h"
+#include "core/ui/widgets/ImprovedScrollRect.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace Core {
@@ -36,6 +38,8 @@ void RegisterContentTypes() {
   TypeRegistry::RegisterComponent<Core::Helpers::DestroyAfterTime>();
   TypeRegistry::RegisterComponent<Core::Helpers::AutoDespawnParticleSystem>();
   TypeRegistry::RegisterComponent<Core::Helpers::AutoDestroyParticleSystem>();
+  TypeRegistry::RegisterComponent<CustomSlider>();
+  TypeRegistry::RegisterComponent<::Helpers::UI::ImprovedScrollRect>();
 }
 
 }  // namespace Core

@@ -10,6 +10,8 @@
 //    answer installStore, pushToken and the Unix second at which the process started;
 //  - "java.util.Locale".getDefault().getLanguage() answers localeLanguage, by default the
 //    device's language code;
+//  - the in-app review wrapper's "showRatePopup" answers
+//    "[AndroidRatePopupProvider]".NativeReviewCallback(reviewAnswer) on the next frame;
 //  - "SendEvent" is recorded and, with an events file set, written to it as one JSON line;
 //  - every other known member does nothing. An unknown class or member throws JavaException.
 // Scheduled work and messages run at the input step of the frame they are due in.
@@ -37,6 +39,7 @@ class FakeJava {
   static constexpr const char* FirebaseWrapper = "com.firebase.wrapper.FirebaseJavaWrapper";
   static constexpr const char* HalvoraActivity = "com.Halvora.HalvoraActivity";
   static constexpr const char* Locale = "java.util.Locale";
+  static constexpr const char* RatePopupWrapper = "com.ratepopup.wrapper.RatePopupJavaWrapper";
 
   /// Back to the default behaviour: default answers, no calls recorded, nothing scheduled.
   /// The events file stays open. A world reset does the same.
@@ -63,6 +66,8 @@ class FakeJava {
   static inline std::string pushToken = "fcm-desktop-token";
   static inline std::optional<int64_t> startTimestamp;  // nullopt: the process start
   static inline std::optional<std::string> localeLanguage;  // nullopt: the device's language code
+  /// The in-app review's status: "fail" when the review cannot be shown (nullopt: never answers).
+  static inline std::optional<std::string> reviewAnswer = "done";
 
   // What the game called, in order. Only the latest calls are kept: at least the limit and
   // fewer than twice as many; tests read them and clear them.

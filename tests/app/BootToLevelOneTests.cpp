@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/Startup.h"
 #include "core/ContentTypes.h"
 #include "core/boot/BootContentTypes.h"
 #include "core/services/SceneLoader.h"
@@ -63,18 +64,10 @@ BootRun Launch(const std::string& dataDir, int frames,
   engine::Application::SetPersistentDataPath(dataDir);
   engine::ContentLoader::SetRoot(CHAINCRAWL_SOURCE_DIR "/content");
   engine::TypeRegistry::Clear();
-  engine::RegisterUITypes();
-  engine::RegisterAudioTypes();
-  ui_effects::RegisterTypes();
-  Features::SimpleAnimation::RegisterContentTypes();
-  Core::RegisterContentTypes();
-  Core::RegisterBootContentTypes();
-  RegisterLevelContentTypes();
-  Meta::RegisterContentTypes();
-  placements::RegisterPlacementTypes();
   FakeJava::Reset();
   engine::http::HttpClient::SetWaitForResults(true);
-  EXPECT_GT(engine::ContentLoader::RegisterScenes(), 6);
+  // Every library's types and the scenes, as the host loads them.
+  EXPECT_TRUE(app::LoadContent());
 
   const auto wallStart = std::chrono::steady_clock::now();
   engine::Subscription loaded = Infrastructure::Services::SceneLoader::OnLevelLoadEnd.Subscribe([&] {
@@ -83,9 +76,9 @@ BootRun Launch(const std::string& dataDir, int frames,
     run.levelLoadedMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   });
-  HalvoraSpace::HalvoraConfig::init();
-  engine::SceneManager::LoadScene("Boot");
-  HalvoraSpace::HalvoraAppOpenAds::Initialize();
+  app::BeforeFirstScene();
+  engine::SceneManager::LoadScene(app::BootSceneName());
+  app::AfterFirstScene();
   world.RunFrames(frames);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level1_Stage1");
   if (afterBoot) afterBoot(world, run);
@@ -125,7 +118,7 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "AdsProvider",       "AudioService",       "GameLevelsManager",
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
-                                             "OffersService"};
+                                             "OffersService",     "RateUsService"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];
