@@ -34,7 +34,7 @@ void AndroidRatePopupProvider::ShowRatePopup() {
 void AndroidRatePopupProvider::NativeReviewCallback(const std::string& status) {
   if (answered) return;
   answered = true;
-  reviewAnswer.Reset();
+  StopWaiting();
   if (status == "fail") OpenStore();
   engine::Destroy(gameObject());
 }
@@ -50,13 +50,25 @@ bool AndroidRatePopupProvider::OpenStore() {
 
 void AndroidRatePopupProvider::OnEnable() {
   if (answered) return;
-  reviewAnswer = engine::bridge::JavaMessages::Listen(ObjectName, ReviewCallbackMethod, [this](const std::string& status) {
-    // Every request object hears the message; only the first object of that name takes it.
-    if (engine::GameObject::Find(ObjectName) != gameObject()) return;
-    NativeReviewCallback(status);
-  });
+  waiting.emplace_back(this);
+  if (!listener.Active())
+    listener = engine::bridge::JavaMessages::Listen(ObjectName, ReviewCallbackMethod, &AndroidRatePopupProvider::Deliver);
 }
 
-void AndroidRatePopupProvider::OnDisable() { reviewAnswer.Reset(); }
+void AndroidRatePopupProvider::OnDisable() { StopWaiting(); }
+
+void AndroidRatePopupProvider::StopWaiting() {
+  std::erase_if(waiting, [this](const engine::Ref<AndroidRatePopupProvider>& r) { return !r || r.Get() == this; });
+  if (waiting.empty()) listener.Reset();
+}
+
+void AndroidRatePopupProvider::Deliver(const std::string& status) {
+  // One answer per message: the oldest request takes it (as a message to a named object reaches
+  // the first object of that name); the ones after it wait for theirs.
+  std::erase_if(waiting, [](const engine::Ref<AndroidRatePopupProvider>& r) { return !r; });
+  if (waiting.empty()) return;
+  engine::Ref<AndroidRatePopupProvider> oldest = waiting.front();
+  oldest->NativeReviewCallback(status);
+}
 
 }  // namespace Wexlor::Features::RatePopup

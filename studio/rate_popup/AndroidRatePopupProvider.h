@@ -9,6 +9,7 @@
 // reaches the first object of that name.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bridge/JavaClass.h"
 #include "platform/engine/Component.h"
@@ -46,8 +47,14 @@ class AndroidRatePopupProvider : public engine::Behaviour, public IRatePopupProv
   void Fields(V&) {}
 
  private:
-  engine::Subscription reviewAnswer;
+  /// Hands an answer to the oldest request still waiting.
+  static void Deliver(const std::string& status);
+  void StopWaiting();
+
   bool answered = false;
+  /// The requests waiting for an answer, oldest first, and the one listener they share.
+  static inline std::vector<engine::Ref<AndroidRatePopupProvider>> waiting;
+  static inline engine::Subscription listener;
 };
 
 }  // namespace Wexlor::Features::RatePopup

@@ -146,11 +146,13 @@ class ScreensFixture : public ::testing::Test {
   PersistentData::SaveData& Saved() { return *persistent->general; }
 
   /// Runs frames until `seconds` of game time have passed since the world began (or the next
-  /// frame, when they have passed already).
+  /// frame, when they have passed already). Fails the test when game time stands still.
   void RunTo(double seconds) {
-    do {
+    for (int frames = 0; frames < 1'000'000; ++frames) {
       world.Step();
-    } while (engine::Time::timeAsDouble() + 1e-9 < seconds);
+      if (engine::Time::timeAsDouble() + 1e-9 >= seconds) return;
+    }
+    ADD_FAILURE() << "game time never reached " << seconds;
   }
   void RunFor(double seconds) { RunTo(engine::Time::timeAsDouble() + seconds); }
 
