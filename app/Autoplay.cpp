@@ -68,7 +68,8 @@ void Autoplay::Install() {
   });
   s.playPressed = IMenuUIProvider::PlayButtonClicked.Subscribe(
       [] { engine::Debug::Log("Autoplay: Play was pressed; the level starts."); });
-  s.hook = engine::World::AddHook(engine::FramePhase::LateUpdate, [] { TryPressPlay(); });
+  // After the canvases are laid out (LateUpdate, order 0): the frame's UI is in place.
+  s.hook = engine::World::AddHook(engine::FramePhase::LateUpdate, 100, [] { TryPressPlay(); });
 }
 
 void Autoplay::Uninstall() {

@@ -21,7 +21,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/Startup.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/http/HttpClient.h"
@@ -104,12 +104,8 @@ int RunHost(const std::vector<std::string>& args) {
   // Writes cut short by a kill leave their temporary files behind; nothing else removes them.
   engine::Files::RemoveLeftoverTemporaryFiles(dataFolder);
 
-  if (!LoadContent()) engine::Debug::LogError("Content could not be loaded completely; see the errors above.");
-  BeforeFirstScene();
-  const std::string boot = BootSceneName();
-  if (engine::SceneManager::IsRegistered(boot)) engine::SceneManager::LoadScene(boot);
-  else engine::Debug::LogError("The boot scene '" + boot + "' is not in the content.");
-  AfterFirstScene();
+  RegisterLibraries();
+  engine::Startup::Run();
   // Every run is headless for now: the bot plays.
   Autoplay::Install();
 

@@ -1,26 +1,9 @@
 #include "app/Startup.h"
 
-#include "core/ContentTypes.h"
-#include "core/boot/BootContentTypes.h"
-#include "gameplay/levels/LevelContentTypes.h"
-#include "meta/ContentTypes.h"
-#include "platform/placements/InGameAds.h"
+#include "screens/ScreensLibrary.h"
 #include "platform/bridge/FakeJava.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/ContentLoader.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/audio/AudioTypes.h"
-#include "platform/engine/ui/UITypes.h"
-#include "platform/ui_effects/UIEffectTypes.h"
 #include "platform/http/HttpClient.h"
-#include "publisher_sdk/ContentTypes.h"
-#include "publisher_sdk/HalvoraAppOpenAds.h"
 #include "publisher_sdk/HalvoraConfig.h"
-#include "screens/ContentTypes.h"
-#include "studio/ContentTypes.h"
-#include "studio/rate_popup/RatePopupController.h"
-#include "studio/safe_area/SafeArea.h"
-#include "ui_anim/ContentTypes.h"
 
 namespace app {
 
@@ -37,34 +20,6 @@ bool Configure(const HostOptions& options) {
   return true;
 }
 
-bool LoadContent() {
-  // Every library's content types, before any content is read.
-  engine::RegisterUITypes();
-  engine::RegisterAudioTypes();
-  ui_effects::RegisterTypes();
-  Features::SimpleAnimation::RegisterContentTypes();
-  Core::RegisterContentTypes();
-  Core::RegisterBootContentTypes();
-  RegisterLevelContentTypes();
-  Meta::RegisterContentTypes();
-  placements::RegisterPlacementTypes();
-  HalvoraSpace::RegisterContentTypes();
-  Wexlor::RegisterContentTypes();
-  Screens::RegisterContentTypes();
-  int scenes = engine::ContentLoader::RegisterScenes();
-  return scenes > 0;
-}
-
-void BeforeFirstScene() {
-  HalvoraSpace::HalvoraConfig::init();
-  Wexlor::Helpers::SafeArea::Refresh();
-}
-
-std::string BootSceneName() { return "Boot"; }
-
-void AfterFirstScene() {
-  HalvoraSpace::HalvoraAppOpenAds::Initialize();
-  Wexlor::Features::RatePopup::RatePopupController::Initialize();
-}
+void RegisterLibraries() { Screens::ScreensLibrary::Register(); }
 
 }  // namespace app

@@ -1,9 +1,8 @@
 #pragma once
-// What the host calls, in order, to bring the game up and down. Each subsystem that needs a
-// start-up step is called from here explicitly (static registration would be dropped by the
-// linker from static libraries).
-#include <string>
-
+// What the host does before the game starts: the command line's settings, then the one
+// registration call that registers every library (each library registers the one below it; see
+// platform/engine/Libraries.h). The start itself is engine::Startup::Run, the same for the host
+// and the tests that boot the shipped content.
 #include "app/HostOptions.h"
 
 namespace app {
@@ -14,13 +13,7 @@ inline constexpr double MaxFrameWaitSeconds = 0.25;
 /// Settings that come from the command line (server overrides, event recording). False (with
 /// an error line saying why) when the events file cannot be opened.
 bool Configure(const HostOptions& options);
-/// Loads content: data assets, prefabs and scenes become loadable.
-bool LoadContent();
-/// The hooks that run before the first scene loads (the publisher SDK's start and the like).
-void BeforeFirstScene();
-/// The name of the first scene.
-std::string BootSceneName();
-/// The hooks that run once the first scene has loaded.
-void AfterFirstScene();
+/// Registers the game: the top library's registration, which registers every library below it.
+void RegisterLibraries();
 
 }  // namespace app

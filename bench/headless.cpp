@@ -16,7 +16,7 @@
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/Startup.h"
 #include "platform/engine/World.h"
 #include "platform/mediation/FakeNetwork.h"
 
@@ -42,13 +42,15 @@ void BM_HeadlessRun(benchmark::State& state) {
     engine::Application::UseTemporaryDataPath();
     app::HostOptions options;
     options.headless = true;
-    if (!app::Configure(options) || !app::LoadContent()) {
+    if (!app::Configure(options)) {
       state.SkipWithError("the game could not be set up");
       return;
     }
-    app::BeforeFirstScene();
-    engine::SceneManager::LoadScene(app::BootSceneName());
-    app::AfterFirstScene();
+    app::RegisterLibraries();
+    if (!engine::Startup::Run()) {
+      state.SkipWithError("the game could not be started");
+      return;
+    }
     for (long f = 0; f < warmFrames; ++f) engine::World::Step(options.dt);
     const long peakWarm = PeakKilobytes();
 

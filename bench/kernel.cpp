@@ -1,8 +1,10 @@
-// What a frame of the engine costs: behaviour updates, suspended routines, event raises.
-// Counters: ns per behaviour / routine per frame, heap allocations per steady-state frame.
+// What a frame of the engine costs: behaviour updates, suspended routines, event raises, and
+// calls sent to the handlers of an object. Counters: ns per behaviour / routine per frame, heap
+// allocations per steady-state frame (and per send).
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "platform/engine/Dispatch.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
@@ -65,6 +67,36 @@ void BM_RaiseEventWith100Subscribers(benchmark::State& state) {
       static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RaiseEventWith100Subscribers);
+
+class IHit {
+ public:
+  virtual ~IHit() = default;
+  virtual void OnHit(int damage) = 0;
+};
+class HitTaker : public Behaviour, public IHit {
+ public:
+  long taken = 0;
+  void OnHit(int damage) override { taken += damage; }
+};
+
+// A contact callback's path: an object of ten components, three of them handlers.
+void BM_SendToTheHandlersOfAnObject(benchmark::State& state) {
+  TestWorld world;
+  GameObject* target = GameObject::Create("target");
+  std::vector<HitTaker*> takers;
+  for (int i = 0; i < 9; ++i) {
+    if (i % 3 == 0) takers.push_back(target->AddComponent<HitTaker>());
+    else target->AddComponent<Spinner>();
+  }
+  world.RunFrames(3);
+  Dispatch::Send<IHit>(target, [](IHit& h) { h.OnHit(1); });  // what the types implement is known now
+  long before = bench::allocations.load();
+  for (auto _ : state) Dispatch::Send<IHit>(target, [](IHit& h) { h.OnHit(1); });
+  benchmark::DoNotOptimize(takers.front()->taken);
+  state.counters["allocs/send"] =
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SendToTheHandlersOfAnObject);
 
 }  // namespace
 

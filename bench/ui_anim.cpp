@@ -19,6 +19,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "ui_anim/SimpleAnimationExtensions.h"
+#include "ui_anim/UIAnimLibrary.h"
 #include "ui_anim/components/LoopScaleAnimation.h"
 #include "ui_anim/components/OnDisableCanvasGroupFadeAnimation.h"
 #include "ui_anim/components/OnEnableCanvasGroupFadeAnimation.h"
@@ -140,4 +141,13 @@ BENCHMARK(BM_LoopFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The frames below run the libraries' hooks (tweens advance in the frame): registered as the
+  // host registers them.
+  Features::SimpleAnimation::UIAnimLibrary::Register();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,6 +1,7 @@
 # One static library per source folder, globbed, linking every library declared before it.
 set(CHAINCRAWL_LIBS "" CACHE INTERNAL "")
 set(CHAINCRAWL_DIRS "" CACHE INTERNAL "")
+set(CHAINCRAWL_REGISTRATIONS "" CACHE INTERNAL "")
 
 function(chaincrawl_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -20,6 +21,37 @@ function(chaincrawl_library name dir)
   set(CHAINCRAWL_DIRS ${CHAINCRAWL_DIRS} "${name}=${dir}" CACHE INTERNAL "")
 endfunction()
 
+# Names a library's registration function (see platform/engine/Libraries.h): the header that
+# declares it and the call. The test executables of this library, and of the libraries above it
+# up to the next one that names its own, register through it before their first test.
+function(chaincrawl_registration name header call)
+  set(CHAINCRAWL_REGISTRATIONS ${CHAINCRAWL_REGISTRATIONS} "${name}|${header}|${call}" CACHE INTERNAL "")
+endfunction()
+
+# The registration a test executable of library `name` uses: its own, else that of the nearest
+# library below it; the top library's for "app".
+function(chaincrawl_registration_for name out_header out_call)
+  set(header "")
+  set(call "")
+  foreach(entry ${CHAINCRAWL_DIRS})
+    string(REPLACE "=" ";" pair ${entry})
+    list(GET pair 0 lib)
+    foreach(r ${CHAINCRAWL_REGISTRATIONS})
+      string(REPLACE "|" ";" fields "${r}")
+      list(GET fields 0 rlib)
+      if(rlib STREQUAL lib)
+        list(GET fields 1 header)
+        list(GET fields 2 call)
+      endif()
+    endforeach()
+    if(lib STREQUAL name)
+      break()
+    endif()
+  endforeach()
+  set(${out_header} "${header}" PARENT_SCOPE)
+  set(${out_call} "${call}" PARENT_SCOPE)
+endfunction()
+
 # One test executable per tests/<folder>, linking that folder's library. Shared test helpers
 # live in tests/support and are compiled into every test executable.
 function(chaincrawl_tests)
@@ -33,8 +65,10 @@ function(chaincrawl_tests)
       add_executable(test_${name} ${tsrcs} ${support})
       target_link_libraries(test_${name} PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
       target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR})
+      chaincrawl_registration_for(${name} reg_header reg_call)
       target_compile_definitions(test_${name} PRIVATE CHAINCRAWL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                 CHAINCRAWL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+                                 CHAINCRAWL_BINARY_DIR="${CMAKE_BINARY_DIR}"
+                                 CHAINCRAWL_REGISTER_HEADER="${reg_header}" CHAINCRAWL_REGISTER=${reg_call})
       gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
     endif()
   endforeach()
@@ -42,9 +76,11 @@ function(chaincrawl_tests)
   if(asrcs)
     add_executable(test_app ${asrcs} ${support})
     target_link_libraries(test_app PRIVATE gamehost ${CHAINCRAWL_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    chaincrawl_registration_for(app reg_header reg_call)
     target_compile_definitions(test_app PRIVATE CHAINCRAWL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                CHAINCRAWL_BINARY_DIR="${CMAKE_BINARY_DIR}"
-                               CHAINCRAWL_EXE="$<TARGET_FILE:chaincrawl>")
+                               CHAINCRAWL_EXE="$<TARGET_FILE:chaincrawl>"
+                               CHAINCRAWL_REGISTER_HEADER="${reg_header}" CHAINCRAWL_REGISTER=${reg_call})
     add_dependencies(test_app chaincrawl)
     gtest_discover_tests(test_app DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()

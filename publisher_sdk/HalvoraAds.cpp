@@ -7,7 +7,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 #include "publisher_sdk/HalvoraAdContexts.h"
 #include "publisher_sdk/HalvoraConfig.h"
 #include "publisher_sdk/HalvoraManager.h"
@@ -53,11 +52,6 @@ void HalvoraAds::ResetState() {
 }
 
 void HalvoraAds::Init() {
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    engine::World::AddResetHandler([] { ResetState(); });
-  }
   if (adsInstance) return;
   engine::GameObject* go = engine::GameObject::Create("[Ads]");
   engine::DontDestroyOnLoad(go);

@@ -93,8 +93,10 @@ class HalvoraAds : public engine::Behaviour {
   static inline bool bannerInitialized = false;
   static inline bool bannerShowing = false;
 
- private:
+  /// Back to the state before Init (a world reset).
   static void ResetState();
+
+ private:
   engine::Routine SetupRoutine();
   engine::Routine InterstitialFetchLoop();
   engine::Routine RewardedFetchLoop();

@@ -7,7 +7,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 #include "platform/mediation/Mediation.h"
 #include "publisher_sdk/HalvoraAdContexts.h"
 #include "publisher_sdk/HalvoraAds.h"
@@ -23,15 +22,12 @@ using engine::mediation::Mediation;
 using Contexts = HalvoraAdContexts;
 }  // namespace
 
+void HalvoraAppOpenAds::ResetState() {
+  instance = nullptr;
+  shownOrSkipped = false;
+}
+
 void HalvoraAppOpenAds::Initialize() {
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    engine::World::AddResetHandler([] {
-      instance = nullptr;
-      shownOrSkipped = false;
-    });
-  }
   if (instance) return;
   engine::GameObject* go = engine::GameObject::Create("[HalvoraAppOpenAds]");
   engine::DontDestroyOnLoad(go);

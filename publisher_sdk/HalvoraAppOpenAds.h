@@ -67,6 +67,9 @@ class HalvoraAppOpenAds : public engine::Behaviour {
   int appOpenAdsOnPauseDelay = 0;
   bool appOpenAdsAfterInterstitial = false;
 
+  /// Back to the state before Initialize (a world reset).
+  static void ResetState();
+
  private:
   engine::Routine StartupRoutine();
   engine::Routine StartShowRoutine();

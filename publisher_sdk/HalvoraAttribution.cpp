@@ -3,7 +3,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
-#include "platform/engine/World.h"
 #include "publisher_sdk/HalvoraManager.h"
 #include "publisher_sdk/HalvoraRemoteConfig.h"
 
@@ -20,12 +19,9 @@ engine::Routine WaitForSdk() {
 
 }  // namespace
 
+void HalvoraAttribution::ResetState() { instance = nullptr; }
+
 void HalvoraAttribution::Init() {
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    engine::World::AddResetHandler([] { instance = nullptr; });
-  }
   if (instance) return;
   engine::GameObject* go = engine::GameObject::Create("[HalvoraAttribution]");
   engine::DontDestroyOnLoad(go);

@@ -83,6 +83,9 @@ class HalvoraAttribution : public engine::Behaviour {
   /// True while the saved settings hold no source.
   static bool CheckSource();
 
+  /// Back to the state before Init (a world reset).
+  static void ResetState();
+
  private:
   engine::Routine StartupRoutine();
   engine::Routine DeviceIdWait();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ContentLoader.h"  // reading the Ref field from content
+#include "platform/engine/RefField.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Text.h"
 

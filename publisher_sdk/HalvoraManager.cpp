@@ -16,7 +16,6 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 #include "publisher_sdk/Halvora.h"
 #include "publisher_sdk/HalvoraAttribution.h"
 #include "publisher_sdk/HalvoraConfig.h"
@@ -46,11 +45,6 @@ void Bridge(const char* what, Fn&& fn) {
 void HalvoraManager::Init() {
   if (initStarted) return;
   initStarted = true;
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    engine::World::AddResetHandler([] { ResetState(); });
-  }
   stopwatchStart = engine::Time::realtimeSinceStartupAsDouble();
 
   gameStartCount = CountLaunch();

@@ -107,6 +107,10 @@ class HalvoraManager : public engine::Behaviour {
   static inline bool isLoadTimeAlreadySent = false;
   static constexpr const char* HALVORA_GAME_START_COUNT = "halvora_game_start_count";
 
+  /// Back to the state before Init (a world reset: tests start clean). The settings and the
+  /// ads plugged into the facade stay.
+  static void ResetState();
+
  private:
   engine::Routine StartupRoutine();
   engine::Routine AdvertisingIdRoutine();
@@ -114,9 +118,6 @@ class HalvoraManager : public engine::Behaviour {
   static std::string OperatingSystem();
   /// The launch counter one launch on, saved.
   static int CountLaunch();
-  /// Back to the state before Init (a world reset: tests start clean). The settings and the
-  /// ads plugged into the facade stay.
-  static void ResetState();
 
   engine::Subscription cmpMessages, trackingMessages, tokenMessages;
   int logListener = -1;

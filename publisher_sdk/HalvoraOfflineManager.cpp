@@ -7,23 +7,19 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 #include "publisher_sdk/HalvoraManager.h"
 #include "publisher_sdk/HalvoraServerManager.h"
 
 namespace HalvoraSpace {
 
+void HalvoraOfflineManager::ResetState() {
+  _offlineTokenSource.reset();
+  _startTime = 0;
+  _isServerOffline = false;
+  SavedSettings = nullptr;
+}
+
 void HalvoraOfflineManager::StartTracking() {
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    engine::World::AddResetHandler([] {
-      _offlineTokenSource.reset();
-      _startTime = 0;
-      _isServerOffline = false;
-      SavedSettings = nullptr;
-    });
-  }
   CancelOfflineTask();
   SavedSettings = &HalvoraManager::halvoraSavedSettings;
   SavePath = HalvoraManager::halvoraSavePath;

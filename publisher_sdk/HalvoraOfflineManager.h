@@ -34,6 +34,9 @@ class HalvoraOfflineManager {
   static inline HalvoraSavedSettings* SavedSettings = nullptr;
   static inline std::string SavePath;
 
+  /// Back to the state before StartTracking (a world reset).
+  static void ResetState();
+
  private:
   static engine::Routine Loop(engine::CancellationToken token);
 

@@ -4,7 +4,6 @@
 
 #include "core/saves/PersistentData.h"
 #include "core/services/Service.h"
-#include "platform/engine/World.h"
 #include "platform/mediation/Mediation.h"
 #include "publisher_sdk/Halvora.h"
 #include "publisher_sdk/HalvoraManager.h"
@@ -12,17 +11,6 @@
 namespace Infrastructure::Services {
 
 using HalvoraSpace::Halvora;
-
-namespace {
-[[maybe_unused]] const bool resetRegistered = [] {
-  engine::World::AddResetHandler([] {
-    AdsProvider::Instance = nullptr;
-    AdsProvider::IsInterstitialEnabled = true;
-    AdsProvider::ResetRequest();
-  });
-  return true;
-}();
-}  // namespace
 
 void AdsProvider::OnServiceCreated() {
   Instance = this;

@@ -8,6 +8,7 @@
 #include "core/boot/ManualOwners.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RefField.h"
 
 namespace Infrastructure::Services {
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"

@@ -7,21 +7,12 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/saves/PersistentData.h"
 #include "core/services/Service.h"
-#include "platform/engine/World.h"
 #include "platform/pool/ObjectPool.h"
 
 namespace Infrastructure::Services {
 
 namespace {
 constexpr int WarmPlayers = 15;
-
-[[maybe_unused]] const bool resetRegistered = [] {
-  engine::World::AddResetHandler([] {
-    AudioService::Instance = nullptr;
-    AudioService::playingAudio.clear();
-  });
-  return true;
-}();
 }  // namespace
 
 void AudioService::OnServiceCreated() {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 
 class SceneEntryPoint;
 namespace Infrastructure::Services {

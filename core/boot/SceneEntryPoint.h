@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 
 class SceneEntryPoint : public engine::Behaviour {
  public:

@@ -3,7 +3,7 @@
 // of game time, the other destroys the effect after a delay of real time. Each time the effect is
 // enabled a fresh full delay starts; disabling it cancels the pending call.
 #include "platform/engine/Component.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/tween/Tween.h"

@@ -6,7 +6,7 @@
 #include "core/helpers/Timer.h"
 #include "core/helpers/TimerFormater.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The full-screen cover of the boot scene: a progress bar while a level loads, then a fade-out.
 #include "platform/engine/Component.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/CanvasGroup.h"

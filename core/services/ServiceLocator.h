@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/services/IService.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeName.h"
 

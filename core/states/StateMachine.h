@@ -12,6 +12,7 @@
 #include "core/states/State.h"
 #include "core/states/StateParts.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/TypeName.h"
 
 namespace Core::States {

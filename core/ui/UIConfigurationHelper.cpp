@@ -5,17 +5,9 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Core::UI::Foundation {
-
-namespace {
-[[maybe_unused]] const bool resetRegistered = [] {
-  engine::World::AddResetHandler([] { UIConfigurationHelper::config = {}; });
-  return true;
-}();
-}  // namespace
 
 void UIConfigurationHelper::Add(IConfigurableUIElement* element) {
   if (std::find(elements.begin(), elements.end(), element) != elements.end()) {

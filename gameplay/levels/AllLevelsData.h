@@ -8,6 +8,7 @@
 #include "gameplay/levels/LevelConfig.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 
 /// One entry of the level catalogue.
 struct LevelData {

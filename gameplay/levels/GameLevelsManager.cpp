@@ -9,7 +9,6 @@
 #include "core/services/SceneLoader.h"
 #include "core/services/Service.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 #include "publisher_sdk/Halvora.h"
 #include "publisher_sdk/HalvoraManager.h"
 
@@ -29,11 +28,6 @@ PersistentData::SaveData& Saved() { return *Service::Get<PersistentData>().gener
 
 /// One on, saturating: the saved position never wraps to a negative number.
 int Next(int value) { return value < std::numeric_limits<int>::max() ? value + 1 : value; }
-
-[[maybe_unused]] const bool resetRegistered = [] {
-  engine::World::AddResetHandler([] { GameLevelsManager::ForgetPublished(); });
-  return true;
-}();
 
 }  // namespace
 

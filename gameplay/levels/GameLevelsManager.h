@@ -16,6 +16,7 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 
 namespace Infrastructure::Services {
 class SceneLoader;

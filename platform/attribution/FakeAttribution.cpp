@@ -2,7 +2,6 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 
 namespace engine::attribution {
 
@@ -19,11 +18,6 @@ struct State {
 
 State& S() {
   static State state;
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    World::AddResetHandler([] { FakeAttribution::Reset(); });
-  }
   return state;
 }
 

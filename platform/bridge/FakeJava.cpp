@@ -14,7 +14,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 
 namespace engine::bridge {
 
@@ -41,7 +40,6 @@ struct State {
   std::vector<Due> due;
   std::ofstream events;
   int64_t nextObjectId = 1;
-  int hook = -1;
   bool defaultsSet = false;
 };
 
@@ -64,23 +62,6 @@ char Kind(const JavaValue& v) {
 std::string Text(const JavaValue& v) {
   const std::string* s = std::get_if<std::string>(&v);
   return s ? *s : std::string();
-}
-
-/// Registers Tick at the input step of the frame on first use (again after a world reset,
-/// which also puts the Java side back to its defaults, so a new test world starts clean).
-void EnsureHook() {
-  State& s = S();
-  if (s.hook >= 0) return;
-  s.hook = World::AddHook(FramePhase::Input, [] { FakeJava::Tick(); });
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    World::AddResetHandler([] {
-      World::RemoveHook(S().hook);
-      S().hook = -1;
-      FakeJava::Reset();
-    });
-  }
 }
 
 void Define(const char* className, const char* member, std::string signature,
@@ -166,7 +147,6 @@ void SetDefaults() {
 State& Ready() {
   State& s = S();
   if (!s.defaultsSet) SetDefaults();
-  EnsureHook();
   return s;
 }
 

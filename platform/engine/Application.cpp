@@ -283,6 +283,11 @@ const std::string& Application::contentPath() {
     std::error_code ec;
     std::optional<std::string> found = FindContent(fs::read_symlink("/proc/self/exe", ec).parent_path());
     if (!found) found = FindContent(fs::current_path(ec));
+#ifdef CHAINCRAWL_CONTENT_DIR
+    // A build folder outside the source tree: the content of the tree it was built from.
+    if (!found && fs::exists(fs::path(CHAINCRAWL_CONTENT_DIR) / "settings" / "application.json", ec))
+      found = CHAINCRAWL_CONTENT_DIR;
+#endif
     if (!found) {
       Debug::LogError("Application: no content folder found next to or above the executable or the working "
                       "folder; using \"content\".");

@@ -79,7 +79,8 @@ class Application {
   static void SetTargetFrameRate(int framesPerSecond);
 
   /// The folder of shipped content (scenes, prefabs, data, settings): the repository's content/
-  /// folder, found next to or above the executable or the working folder.
+  /// folder, found next to or above the executable or the working folder, else the content
+  /// folder of the source tree the build was configured from.
   static const std::string& contentPath();
   /// The folder for saved data: --data-dir, else $XDG_DATA_HOME/chaincrawl, else
   /// ~/.local/share/chaincrawl. Created when first asked for.

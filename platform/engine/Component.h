@@ -14,6 +14,10 @@ class GameObject;
 class Transform;
 class Component;
 
+namespace detail {
+struct ComponentKind;
+}
+
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
 
 class Component : public Object {
@@ -48,11 +52,13 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class Dispatch;
   friend struct CloneAccess;
   friend struct Teardown;
   friend struct WorldAccess;
   GameObject* owner = nullptr;
   ComponentCloner cloner = nullptr;
+  mutable detail::ComponentKind* kind = nullptr;  // what is known of this component's type (Dispatch)
 };
 
 class Behaviour : public Component {

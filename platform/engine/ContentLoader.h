@@ -25,7 +25,8 @@
 //                                    type
 //   null                             none
 // A reference field is an engine::Ref<T>; a plain pointer T* may hold only "$asset" references
-// (assets and prefabs live for the whole process, scene objects do not).
+// (assets and prefabs live for the whole process, scene objects do not). Headers that list such
+// fields include the light RefField.h, not this file.
 //
 // Paths are relative to the content folder, with '/' separators; ".json" may be left out.
 // Data assets and prefabs are loaded once per process and shared. Everything that cannot be
@@ -41,6 +42,7 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeName.h"
 
@@ -56,22 +58,6 @@ class ContentContext {
   /// The object or component a "$ref" path names; nullptr (with an error through r) if none.
   Object* Find(std::string_view ref, JsonReader& r) const;
 };
-
-/// What a reference target becomes in a field of type T: the object itself, its first
-/// component of type T (for a GameObject), or the owner (for a GameObject field).
-template <class T>
-T* ContentCast(Object* o) {
-  if (o == nullptr) return nullptr;
-  if constexpr (std::is_same_v<T, GameObject>) {
-    if (auto* g = dynamic_cast<GameObject*>(o)) return g;
-    if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();
-    return nullptr;
-  } else {
-    if (auto* t = dynamic_cast<T*>(o)) return t;
-    if (auto* g = dynamic_cast<GameObject*>(o)) return g->GetComponent<T>();
-    return nullptr;
-  }
-}
 
 class ContentLoader {
  public:
@@ -105,49 +91,6 @@ class ContentLoader {
   static std::optional<JsonValue> ReadJson(std::string_view path);
   /// Forgets every loaded asset and prefab (tests; pointers to them dangle afterwards).
   static void Clear();
-};
-
-namespace detail {
-/// Reads a reference value: null (out = nullptr), {"$asset": ...} or, when allowed, {"$ref": ...}.
-bool ReadContentReference(const JsonValue& j, JsonReader& r, bool allowSceneRef, Object*& out);
-void WriteContentReference(JsonWriter& w, const Object* target);
-void WrongReferenceTarget(const JsonValue& j, JsonReader& r, std::string_view typeName);
-}  // namespace detail
-
-template <class T>
-struct JsonField<Ref<T>> {
-  static void Write(JsonWriter& w, const Ref<T>& ref) { detail::WriteContentReference(w, ref.Get()); }
-  static bool Read(const JsonValue& j, Ref<T>& ref, JsonReader& r) {
-    Object* target = nullptr;
-    if (!detail::ReadContentReference(j, r, true, target)) return false;
-    T* typed = ContentCast<T>(target);
-    if (target != nullptr && typed == nullptr) {
-      detail::WrongReferenceTarget(j, r, TypeNameOf<T>());
-      return false;
-    }
-    ref = typed;
-    return true;
-  }
-};
-
-template <class T>
-  requires std::is_polymorphic_v<T>
-struct JsonField<T*> {
-  using U = std::remove_cv_t<T>;
-  static void Write(JsonWriter& w, const T* p) {
-    detail::WriteContentReference(w, dynamic_cast<const Object*>(p));
-  }
-  static bool Read(const JsonValue& j, T*& p, JsonReader& r) {
-    Object* target = nullptr;
-    if (!detail::ReadContentReference(j, r, false, target)) return false;
-    U* typed = ContentCast<U>(target);
-    if (target != nullptr && typed == nullptr) {
-      detail::WrongReferenceTarget(j, r, TypeNameOf<U>());
-      return false;
-    }
-    p = typed;
-    return true;
-  }
 };
 
 }  // namespace engine

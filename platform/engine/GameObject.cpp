@@ -7,6 +7,7 @@
 
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Dispatch.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneInternal.h"
 #include "platform/engine/Transform.h"
@@ -260,18 +261,10 @@ void GameObject::NotifyTransformsParentChanged() {
 }
 
 void GameObject::NotifyBehavioursParentChanged() {
-  if (!activeTree) return;
-  // A snapshot, since the callbacks may move, disable or destroy anything.
-  std::vector<Ref<Behaviour>> listeners;
-  VisitTree(false, [&](const GameObject& g) {
-    for (auto& c : g.components)
-      if (c->IsBehaviour() && static_cast<Behaviour*>(c.get())->isActiveAndEnabled())
-        listeners.emplace_back(static_cast<Behaviour*>(c.get()));
-    return true;
-  });
-  for (Ref<Behaviour>& ref : listeners)
-    if (Behaviour* b = ref.Get(); b && b->isActiveAndEnabled())
-      Call(b, "OnTransformParentChanged", &Behaviour::OnTransformParentChanged);
+  // Every active, enabled behaviour of the tree is collected first: the callbacks may move,
+  // disable or destroy anything.
+  Dispatch::SendToTree<Behaviour>(this, [](Behaviour& b) { b.OnTransformParentChanged(); },
+                                  "OnTransformParentChanged");
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {

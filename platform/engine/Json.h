@@ -31,7 +31,9 @@
 // Other kinds of field are added by specialising engine::JsonField<T> with
 //   static void Write(JsonWriter& w, const T& value);
 //   static bool Read(const JsonValue& j, T& value, JsonReader& r);  // false: value unchanged
-// Read reports a wrong JSON type with r.WrongType(j, "an object") and returns false.
+// Read reports a wrong JSON type with r.WrongType(j, "an object") and returns false. A header
+// that declares such a kind for its own type includes only JsonFwd.h and defines the two
+// functions in its .cpp, so what includes the header does not compile the JSON library.
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -44,22 +46,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonFwd.h"
+
 namespace engine {
-
-/// Parsed JSON; objects keep their members in text order.
-using JsonValue = nlohmann::ordered_json;
-
-class JsonWriter;
-class JsonReader;
-class ContentContext;
-
-/// The field kinds: specialise for a new kind (see the top of this file).
-template <class T>
-struct JsonField;
-
-/// A record: a type that lists its fields with `template <class V> void Fields(V& v)`.
-template <class T>
-concept JsonRecord = requires(T& t, JsonWriter& w) { t.Fields(w); };
 
 /// Compact JSON text writer. Also the visitor handed to a record's Fields when writing.
 class JsonWriter {

@@ -1,7 +1,12 @@
 #include "platform/engine/Time.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
 
 namespace engine {
 
@@ -14,8 +19,25 @@ void Time::Advance(double realDeltaSeconds) {
   ++frames;
 }
 
+void Time::setFixedDeltaTime(float seconds) {
+  if (!(seconds > 0)) {
+    Debug::LogError(fmt::format("Time: a fixed step of {} s is refused; it stays {} s.", seconds, fixedDelta));
+    return;
+  }
+  fixedDelta = seconds;
+}
+
+void Time::DropDueFixedSteps() {
+  const double step = static_cast<double>(fixedDelta);
+  const double owed = std::floor((gameTime + kStepEpsilon - fixedTimeValue) / step);
+  if (owed > 0) fixedTimeValue += owed * step;
+}
+
 void Time::Reset() {
   gameDelta = gameTime = realDelta = realTime = levelLoadTime = 0;
+  fixedTimeValue = 0;
+  fixedDelta = kDefaultFixedDeltaTime;
+  inFixedStep = false;
   scale = 1;
   frames = 0;
 }

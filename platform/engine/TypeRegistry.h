@@ -4,8 +4,9 @@
 // JSON layer uses. Registered under the type's full name (its TypeName constant, or a name
 // given); content may also use the short name (after the last '.') when no other type shares it.
 //
-// Libraries register their types from a function the host calls before content is loaded
-// (registration from static initialisers in a static library would be dropped by the linker).
+// Each library registers its types from its one registration function (see Libraries.h), never
+// from a static initialiser (the linker drops unreferenced ones from static libraries) or on
+// first use.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/TypeName.h"
 
 namespace engine {
@@ -34,23 +36,35 @@ class TypeRegistry {
     bool (*is)(const Component& component);
   };
 
+  /// Registers T under its own TypeName (a compile error when T declares none of its own).
   template <class T>
-  static void RegisterAsset(std::string_view name = {}) {
+  static void RegisterAsset() {
+    RegisterAsset<T>(OwnName<T>());
+  }
+  /// Registers T under the given name.
+  template <class T>
+  static void RegisterAsset(std::string_view name) {
     static_assert(std::is_base_of_v<DataAsset, T> && JsonRecord<T>,
                   "a data asset type derives from DataAsset and lists its Fields");
     Add(AssetType{
-        NameFor<T>(name),
+        std::string(name),
         []() -> std::unique_ptr<DataAsset> { return DataAsset::Create<T>(); },
         [](DataAsset& a, const JsonValue& j, JsonReader& r) { r.OverlayRecord(j, static_cast<T&>(a)); },
     });
   }
 
+  /// Registers T under its own TypeName (a compile error when T declares none of its own).
   template <class T>
-  static void RegisterComponent(std::string_view name = {}) {
+  static void RegisterComponent() {
+    RegisterComponent<T>(OwnName<T>());
+  }
+  /// Registers T under the given name.
+  template <class T>
+  static void RegisterComponent(std::string_view name) {
     static_assert(std::is_base_of_v<Component, T> && JsonRecord<T>,
                   "a component type derives from Component and lists its Fields");
     Add(ComponentType{
-        NameFor<T>(name),
+        std::string(name),
         [](GameObject& g) -> Component* { return g.AddComponent<T>(); },
         [](Component& c, const JsonValue& j, JsonReader& r) { r.OverlayRecord(j, static_cast<T&>(c)); },
         [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
@@ -69,12 +83,14 @@ class TypeRegistry {
 
  private:
   template <class T>
-  static std::string NameFor(std::string_view name) {
-    if (!name.empty()) return std::string(name);
-    if constexpr (HasTypeName<T>) {
-      return std::string(T::TypeName);
+  static std::string_view OwnName() {
+    // A type that only inherits its base's TypeName would take over the base's registration.
+    static_assert(HasOwnTypeName<T>,
+                  "this type declares no type name of its own: give it static constexpr std::string_view "
+                  "TypeName (its last part the class name), or pass a name");
+    if constexpr (HasOwnTypeName<T>) {
+      return T::TypeName;
     } else {
-      static_assert(HasTypeName<T>, "give the type a TypeName constant or pass a name");
       return {};
     }
   }

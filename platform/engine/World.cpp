@@ -21,18 +21,22 @@ void FreeParked();
 namespace {
 struct Hook {
   int id;  // 0: removed while the hooks were running, erased after
+  int order;
   std::shared_ptr<std::function<void()>> fn;
 };
 struct Queued {
   Object* object;
   std::shared_ptr<ObjectTracker> tracker;
 };
+constexpr int kPhases = static_cast<int>(FramePhase::Count);
 struct WorldState {
   std::vector<Behaviour*> behaviours;  // creation order; null slots are compacted at frame end
   size_t nullSlots = 0;
   std::vector<Behaviour*> pendingStart;
   std::vector<Queued> destroyQueue;
-  std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
+  std::vector<Hook> hooks[kPhases];  // by order, then by when they were added
+  size_t running[kPhases] = {};      // index of the hook running in each phase (while it runs)
+  bool phaseRunning[kPhases] = {};
   std::vector<std::function<void()>> resetHandlers;
   int nextHookId = 0;
   int runningHooks = 0;  // > 0 while a phase's hooks run
@@ -52,19 +56,36 @@ void EraseRemovedHooks() {
 
 void RunHooks(FramePhase phase) {
   WorldState& w = W();
-  auto& list = w.hooks[static_cast<int>(phase)];
+  const int p = static_cast<int>(phase);
+  auto& list = w.hooks[p];
   if (list.empty()) return;
-  // A hook may add or remove hooks: those added run in this pass too, those removed are not
-  // called any more; the running one is held until it returns.
+  // A hook may add or remove hooks: one added after the running one runs in this pass too (one
+  // added before it moves the running index on), one removed is not called any more; the running
+  // one is held until it returns.
   CallbackScope scope;
   ++w.runningHooks;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i].id == 0) continue;
-    std::shared_ptr<std::function<void()>> fn = list[i].fn;
+  w.phaseRunning[p] = true;
+  for (w.running[p] = 0; w.running[p] < list.size(); ++w.running[p]) {
+    if (list[w.running[p]].id == 0) continue;
+    std::shared_ptr<std::function<void()>> fn = list[w.running[p]].fn;
     Guarded("frame hook", [&] { (*fn)(); });
   }
+  w.phaseRunning[p] = false;
   --w.runningHooks;
   EraseRemovedHooks();
+}
+
+/// As many fixed steps as game time needs, at most maxFixedStepsPerFrame; the rest is dropped.
+void RunFixedSteps() {
+  for (int steps = 0; Time::FixedStepDue(); ++steps) {
+    if (steps == World::maxFixedStepsPerFrame) {
+      Time::DropDueFixedSteps();
+      return;
+    }
+    Time::BeginFixedStep();
+    RunHooks(FramePhase::Physics);
+    Time::EndFixedStep();
+  }
 }
 
 void CompactBehaviours() {
@@ -186,8 +207,9 @@ void World::Step(double realDelta) {
   RunHooks(FramePhase::Input);
   SceneManager::ProgressOperations();
   WorldAccess::RunStarts();
-  RunHooks(FramePhase::Physics);
+  RunFixedSteps();
   WorldAccess::RunUpdates(false);
+  RunHooks(FramePhase::Animation);
   DelayedCalls::Update();
   RunHooks(FramePhase::Tweens);
   Routines::Update();
@@ -204,10 +226,23 @@ void World::Step(double realDelta) {
   inFrame = false;
 }
 
-int World::AddHook(FramePhase phase, std::function<void()> fn) {
-  int id = ++W().nextHookId;
-  W().hooks[static_cast<int>(phase)].push_back(Hook{id, std::make_shared<std::function<void()>>(std::move(fn))});
+int World::AddHook(FramePhase phase, int order, std::function<void()> fn) {
+  WorldState& w = W();
+  const int p = static_cast<int>(phase);
+  const int id = ++w.nextHookId;
+  auto& list = w.hooks[p];
+  auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+  const size_t index = static_cast<size_t>(at - list.begin());
+  list.insert(at, Hook{id, order, std::make_shared<std::function<void()>>(std::move(fn))});
+  // Placed before (or at) the running hook: the running index follows the hook it points at.
+  if (w.phaseRunning[p] && index <= w.running[p]) ++w.running[p];
   return id;
+}
+
+size_t World::HookCount(FramePhase phase) {
+  size_t n = 0;
+  for (const Hook& h : W().hooks[static_cast<int>(phase)]) n += h.id != 0;
+  return n;
 }
 
 void World::RemoveHook(int id) {
@@ -221,7 +256,7 @@ void World::RemoveHook(int id) {
 
 void World::AddResetHandler(std::function<void()> fn) { W().resetHandlers.push_back(std::move(fn)); }
 
-void World::Reset(bool clearHooks) {
+void World::Reset() {
   WorldState& w = W();
   SceneManager::Reset();
   FlushDestroyed();
@@ -235,8 +270,6 @@ void World::Reset(bool clearHooks) {
   w.pendingStart.clear();
   CompactBehaviours();
   WorldAccess::Reindex();
-  if (clearHooks)
-    for (auto& list : w.hooks) list.clear();
   Time::Reset();
   WallClock::Reset();
   quitRequested = false;

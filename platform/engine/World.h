@@ -1,16 +1,44 @@
 #pragma once
 // The frame loop. One frame, in order:
-//  1. clocks advance (real delta, game delta = real delta x time scale); Input hooks run;
+//  1. clocks advance (real delta, game delta = real delta x time scale, wall clock);
+//     Input hooks run (the frame's input is read, then UI layout and pointer events, ...);
 //  2. scene operations progress;
 //  3. Start for behaviours enabled since the last frame, before their first Update;
-//  4. Physics hooks;
+//  4. physics: as many fixed steps of Time::fixedDeltaTime (1/50 s of game time unless set) as
+//     the game time since the last step needs, at most maxFixedStepsPerFrame (8); the Physics
+//     hooks run once per step (the simulation, then its trigger and collision callbacks, which
+//     go through Dispatch). Inside a step Time::deltaTime is the step and Time::time is
+//     Time::fixedTime. Steps still owed after the cap are dropped (fixedTime moves on by whole
+//     steps), so one long frame never makes the next frames catch up;
 //  5. Update of every active, enabled behaviour, in creation order;
-//  6. delayed calls, then Tween hooks;
-//  7. routines resume (frame, game-time, real-time and wait-until waits; scene operations);
-//  8. LateUpdate; then end-of-frame routine waits;
-//  9. destruction requested during the frame is carried out;
-// 10. Render hooks.
+//  6. Animation hooks: animators advance by the game delta, their state reports and clip events
+//     are sent in clip-time order;
+//  7. delayed calls, then Tween hooks (tweens of the default update type);
+//  8. routines resume (frame, game-time, real-time and wait-until waits; scene operations);
+//  9. LateUpdate, then LateUpdate hooks (canvases are laid out); then end-of-frame routine
+//     waits, then EndOfFrame hooks;
+// 10. destruction requested during the frame is carried out (OnDisable, OnDestroy, the object's
+//     routines and tweens end);
+// 11. Render hooks.
 // Every call into game code sits in an error boundary.
+//
+// Hooks are how libraries plug into the frame: AddHook(phase, order, fn). Within a phase hooks
+// run by their order, lower first, and hooks of equal order in the order they were added. The
+// libraries' own hooks and their orders:
+//   Input       0  Input reads the frame's device state (engine)
+//             100  canvases are laid out, then UI pointer events are delivered (engine)
+//             200  audio sources advance (engine)
+//             300  particle systems advance (engine)
+//            1000  the Java side delivers its messages (bridge)
+//            1100  finished HTTP requests call back (http)
+//            1200  the mediation network delivers ad events (mediation)
+//   Physics     0  kept for the physics step: simulation, then contact callbacks
+//   Animation   0  kept for the animators
+//   Tweens      0  tweens advance (tween)
+//   LateUpdate  0  canvases are laid out (engine)
+// A hook of a game library picks an order around these (a camera rig that follows what the
+// animators moved: LateUpdate, order 100). Libraries add their hooks from their registration
+// function (Libraries.h), once per process; hooks stay across world resets.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -24,22 +52,28 @@ namespace engine {
 class Behaviour;
 class GameObject;
 
-enum class FramePhase : int { Input = 0, Physics, Tweens, LateUpdate, EndOfFrame, Render, Count };
+enum class FramePhase : int { Input = 0, Physics, Animation, Tweens, LateUpdate, EndOfFrame, Render, Count };
 
 class World {
  public:
   /// Runs one frame with the given real delta in seconds.
   static void Step(double realDelta);
 
-  /// A function the frame calls at `phase` (platform libraries plug in here). Returns an id.
-  /// Hooks may add and remove hooks, themselves included: one added to the running phase runs
-  /// in the same pass, one removed is not called again. Hooks run inside a CallbackScope.
-  static int AddHook(FramePhase phase, std::function<void()> fn);
+  /// A function the frame calls in `phase` at `order` (see the top of this file). Returns an
+  /// id. Hooks may add and remove hooks, themselves included: one removed is not called again;
+  /// one added to the running phase runs in the same pass when its place is after the running
+  /// hook, else from the next frame. Hooks run inside a CallbackScope, each in an error boundary.
+  static int AddHook(FramePhase phase, int order, std::function<void()> fn);
   static void RemoveHook(int id);
+  /// Hooks in a phase (tools, tests).
+  static size_t HookCount(FramePhase phase);
+
+  /// Fixed steps a frame runs at most (see the top of this file).
+  static constexpr int maxFixedStepsPerFrame = 8;
 
   /// Destroys every scene and object, stops every routine and delayed call, resets the clocks
-  /// and hooks' state. Hooks stay registered unless clearHooks.
-  static void Reset(bool clearHooks = false);
+  /// and runs the reset handlers. Hooks, reset handlers and registered libraries stay.
+  static void Reset();
   /// Functions run by Reset (libraries with static state clear it here).
   static void AddResetHandler(std::function<void()> fn);
 

@@ -3,16 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 
 namespace haptics {
-
-namespace {
-[[maybe_unused]] const bool registered = [] {
-  engine::World::AddResetHandler([] { Haptics::Reset(); });
-  return true;
-}();
-}  // namespace
 
 void Haptics::Play(TapType type) {
   if (!enabled) return;

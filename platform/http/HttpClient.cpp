@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 
 namespace engine::http {
 
@@ -91,12 +90,12 @@ class Worker {
   }
 
   void Pump() {
+    std::unique_lock lock(mutex);
+    if (waitForResults) WaitForAwaited(lock);
+    if (finished.empty()) return;  // a frame without results allocates nothing
     std::deque<Finished> ready;
-    {
-      std::unique_lock lock(mutex);
-      if (waitForResults) WaitForAwaited(lock);
-      ready.swap(finished);
-    }
+    ready.swap(finished);
+    lock.unlock();
     for (Finished& f : ready) {
       {
         std::lock_guard lock(mutex);
@@ -253,37 +252,30 @@ class Worker {
   std::thread thread;
 };
 
+bool workerMade = false;  // set once the worker thread runs (the first request, or a setting)
+
 Worker& TheWorker() {
   static Worker worker;
+  workerMade = true;
   return worker;
-}
-
-/// Registers Pump at the input step of the frame on first use (again after a world reset).
-void EnsurePumpHook() {
-  static int hook = -1;
-  static bool resetHandlerAdded = false;
-  if (hook >= 0) return;
-  hook = World::AddHook(FramePhase::Input, [] { HttpClient::Pump(); });
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    World::AddResetHandler([] {
-      World::RemoveHook(hook);
-      hook = -1;
-    });
-  }
 }
 
 }  // namespace
 
 void HttpClient::Get(HttpRequest request, Callback onDone) {
-  EnsurePumpHook();
   TheWorker().Add(Job{std::move(request), std::move(onDone)});
 }
 
-void HttpClient::Pump() { TheWorker().Pump(); }
-void HttpClient::WaitForFinished() { TheWorker().WaitForFinished(); }
+// Called every frame: until something asks for the worker there is nothing to deliver, and no
+// thread is started for it.
+void HttpClient::Pump() {
+  if (workerMade) TheWorker().Pump();
+}
+void HttpClient::WaitForFinished() {
+  if (workerMade) TheWorker().WaitForFinished();
+}
 
-size_t HttpClient::InFlight() { return TheWorker().InFlight(); }
+size_t HttpClient::InFlight() { return workerMade ? TheWorker().InFlight() : 0; }
 
 void HttpClient::SetWaitForResults(bool wait, double maxSecondsPerFrame) {
   TheWorker().SetWaitForResults(wait, maxSecondsPerFrame);

@@ -9,7 +9,6 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 
 namespace engine::mediation {
 
@@ -49,7 +48,6 @@ struct State {
   std::vector<FakeNetwork::Request> loads, shows;
   std::vector<Due> due;
   std::vector<Due> running;  // Tick's list of due work; keeps its storage from frame to frame
-  int hook = -1;
 };
 
 State& S() {
@@ -60,10 +58,7 @@ State& S() {
 std::uint64_t workRun = 0;  // never reset: a count for the whole process
 
 void ClearState() {
-  State& s = S();
-  const int hook = s.hook;
-  s = State{};
-  s.hook = hook;
+  S() = State{};
   FakeNetwork::settings = FakeNetworkSettings{};
 }
 
@@ -89,24 +84,7 @@ void ClearListeners() {
   Mediation::Banner.OnAdClicked.Clear();
 }
 
-/// Registers Tick at the input step on first use (again after a world reset, which also forgets
-/// the SDK's state, the scripts and the listeners, so that every test world starts clean).
-State& Ready() {
-  State& s = S();
-  if (s.hook >= 0) return s;
-  static bool resetHandlerAdded = false;
-  if (!resetHandlerAdded) {
-    resetHandlerAdded = true;
-    World::AddResetHandler([] {
-      World::RemoveHook(S().hook);
-      S().hook = -1;
-      ClearState();
-      ClearListeners();
-    });
-  }
-  s.hook = World::AddHook(FramePhase::Input, [] { FakeNetwork::Tick(); });
-  return s;
-}
+State& Ready() { return S(); }
 
 void After(float seconds, std::function<void()> fn) {
   State& s = Ready();
@@ -415,9 +393,11 @@ void Mediation::StopBannerAutoRefresh(const std::string& adUnitId) {
 
 // ---------------------------------------------------------------- the fake's own side
 
-void FakeNetwork::Reset() {
-  Ready();
+void FakeNetwork::Reset() { ClearState(); }
+
+void FakeNetwork::ResetWorld() {
   ClearState();
+  ClearListeners();
 }
 
 void FakeNetwork::SetScript(const std::string& adUnitId, UnitScript script) {

@@ -53,6 +53,9 @@ class FakeNetwork {
  public:
   /// Back to the default behaviour: default scripts, nothing loaded or recorded, SDK not started.
   static void Reset();
+  /// What a world reset does: Reset, and every listener of the mediation events is dropped, so
+  /// that a new world starts clean.
+  static void ResetWorld();
 
   // Scripting.
   /// The script of one unit for every later load and show.

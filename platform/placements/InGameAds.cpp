@@ -1,18 +1,8 @@
 #include "platform/placements/InGameAds.h"
 
-#include "platform/engine/ContentLoader.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/engine/World.h"
 
 namespace placements {
-
-namespace {
-[[maybe_unused]] const bool resetRegistered = [] {
-  engine::World::AddResetHandler([] { InGameAdSdk::Reset(); });
-  return true;
-}();
-}  // namespace
 
 void InGameAdSdk::Start() {
   ++startCount;
@@ -32,11 +22,6 @@ void AdPlacement::Update() {
   showing = true;
   ++shownCount;
   InGameAdSdk::RecordImpression();
-}
-
-void RegisterPlacementTypes() {
-  engine::TypeRegistry::RegisterComponent<InGameAdLoader>();
-  engine::TypeRegistry::RegisterComponent<AdPlacement>();
 }
 
 }  // namespace placements

@@ -59,7 +59,4 @@ class AdPlacement : public engine::Behaviour {
   bool showing = false;
 };
 
-/// Makes the SDK's components known to content files.
-void RegisterPlacementTypes();
-
 }  // namespace placements

@@ -6,7 +6,6 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/World.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -33,11 +32,6 @@ PoolState& S() {
   static PoolState s;
   return s;
 }
-
-[[maybe_unused]] const bool registered = [] {
-  engine::World::AddResetHandler([] { S() = PoolState{}; });
-  return true;
-}();
 
 /// Forgets copies that were destroyed.
 void Sweep() {
@@ -189,6 +183,8 @@ size_t ObjectPool::SpawnedCount(const GameObject* prefab) {
   for (auto& [id, r] : S().records) n += r.prefab == prefab->GetInstanceID() && r.spawned;
   return n;
 }
+
+void ObjectPool::Reset() { S() = PoolState{}; }
 
 void ObjectPool::Clear() {
   PoolState& s = S();

@@ -55,6 +55,9 @@ class ObjectPool {
   static engine::Transform* Root();
   /// Destroys every copy waiting in the pool and forgets every copy.
   static void Clear();
+  /// Forgets the pool and every copy without destroying anything (a world reset, which
+  /// destroys the objects itself).
+  static void Reset();
 
  private:
   template <class T>

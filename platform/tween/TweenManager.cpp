@@ -5,7 +5,6 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 #include "platform/tween/TweenCore.h"
 
 namespace tween {
@@ -23,34 +22,12 @@ struct State {
   std::vector<Core*> active;  // root tweens in creation order; null where one was placed
   size_t stale = 0;           // dead or placed entries since the last compaction
   int updating = 0;
-  bool hooked = false;
-  bool resetRegistered = false;
-  int hookId = 0;
 };
 
 // Never destroyed: tweens may outlive every other static (their callbacks are game code).
 State& S() {
   static State& s = *new State;
   return s;
-}
-
-void EnsureHooked() {
-  State& s = S();
-  if (s.hooked) return;
-  s.hooked = true;
-  s.hookId = engine::World::AddHook(engine::FramePhase::Tweens, [] {
-    Manager::Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
-  });
-  if (!s.resetRegistered) {
-    s.resetRegistered = true;
-    engine::World::AddResetHandler([] {
-      // The hook may be cleared by the reset; it is added again with the next tween.
-      State& st = S();
-      engine::World::RemoveHook(st.hookId);
-      st.hooked = false;
-      Manager::Clear();
-    });
-  }
 }
 
 void MarkDead(Core* c, bool withCallbacks) {
@@ -154,7 +131,6 @@ void Register(Core* c) {
   c->slot = slot;
   c->activeIndex = s.active.size();
   s.active.push_back(c);
-  EnsureHooked();
 }
 
 void Unlist(Core* c) {

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/ui/RaycastFilter.h"
 

@@ -7,7 +7,7 @@
 // here. It does not follow stage changes while it stays enabled.
 #include <string_view>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/CanvasGroup.h"

@@ -3,7 +3,7 @@
 // inactive) or off (the reverse), switched at once without animation.
 #include <vector>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

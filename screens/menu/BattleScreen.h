@@ -6,7 +6,7 @@
 
 #include "core/ui/MenuTab.h"
 #include "core/ui/UIElements.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "screens/menu/PlayButton.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/ui/UIElements.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"

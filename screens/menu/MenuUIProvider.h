@@ -23,7 +23,7 @@
 #include "core/ui/IMenuUIProvider.h"
 #include "core/ui/ITalentsTab.h"
 #include "core/ui/ITalentsUnlockScreen.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"

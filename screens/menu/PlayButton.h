@@ -5,7 +5,7 @@
 // OnClicked, then plays a medium haptic tap. Enabling the button makes it interactable again.
 #include <string_view>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"

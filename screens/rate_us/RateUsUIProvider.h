@@ -9,7 +9,7 @@
 #include "core/boot/ManualOwners.h"
 #include "core/ui/IUIChainProvider.h"
 #include "core/ui/UIProviderBase.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "screens/RuntimeState.h"

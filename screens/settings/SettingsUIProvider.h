@@ -11,7 +11,7 @@
 #include "core/boot/ManualOwners.h"
 #include "core/ui/ISettingsUIProvider.h"
 #include "core/ui/IUIChainProvider.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"

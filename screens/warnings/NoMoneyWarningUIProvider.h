@@ -3,7 +3,7 @@
 // (HideImmediately: the toast is deactivated, unregistered and destroyed without its shrink).
 #include <string_view>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Object.h"
 #include "screens/warnings/NoMoneyWarning.h"
 #include "screens/warnings/WarningUIProvider.h"

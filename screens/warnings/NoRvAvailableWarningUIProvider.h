@@ -2,7 +2,7 @@
 // The provider of the "no rewarded ad available" toast.
 #include <string_view>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Object.h"
 #include "screens/warnings/NoRvAvailableWarning.h"
 #include "screens/warnings/WarningUIProvider.h"

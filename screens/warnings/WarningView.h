@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "core/ui/UIElements.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"

@@ -3,7 +3,7 @@
 // all while vibration is switched off in the settings).
 #include <string_view>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"

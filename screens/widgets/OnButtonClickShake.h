@@ -3,7 +3,7 @@
 // first (the button is back at rest) and punches again; disabling completes a running punch.
 #include <string_view>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"

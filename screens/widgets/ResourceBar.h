@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "meta/currencies/ConsumableType.h"
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"

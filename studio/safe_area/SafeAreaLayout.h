@@ -3,7 +3,7 @@
 // AnchorMax), once; later changes of the safe area are not followed.
 #include <string_view>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -4,7 +4,7 @@
 // below it (the banner's room included).
 #include <string_view>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/RectTransform.h"

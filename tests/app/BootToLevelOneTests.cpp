@@ -1,6 +1,7 @@
-// The shipped content booted the way the host boots it: types registered, scenes registered, the
-// publisher SDK started, the boot scene loaded, frames stepped until level 1 is on screen. (It
-// lives with the host's tests because the shipped service lists name every library's services.)
+// The shipped content booted the way the host boots it: the libraries registered (by the test
+// environment, with the host's own call), then the host's own start (engine::Startup::Run: scenes,
+// the publisher SDK, the boot scene), frames stepped until level 1 is on screen. (It lives with the
+// host's tests because the shipped service lists name every library's services.)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,13 +12,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/Startup.h"
-#include "core/ContentTypes.h"
-#include "core/boot/BootContentTypes.h"
 #include "core/services/SceneLoader.h"
 #include "gameplay/levels/GameLevelsManager.h"
-#include "gameplay/levels/LevelContentTypes.h"
-#include "meta/ContentTypes.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentLoader.h"
@@ -25,18 +21,12 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Startup.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/engine/audio/AudioTypes.h"
-#include "platform/engine/ui/UITypes.h"
 #include "platform/http/HttpClient.h"
 #include "platform/placements/InGameAds.h"
-#include "platform/ui_effects/UIEffectTypes.h"
-#include "publisher_sdk/HalvoraAppOpenAds.h"
-#include "publisher_sdk/HalvoraConfig.h"
 #include "publisher_sdk/HalvoraManager.h"
-#include "ui_anim/ContentTypes.h"
 
 namespace {
 
@@ -60,14 +50,10 @@ BootRun Launch(const std::string& dataDir, int frames,
   engine::TestWorld world(1.0 / 60.0);
   engine::Debug::SetConsoleEnabled(false);
   engine::Debug::ClearCapture();
-  engine::Application::SetContentPath(CHAINCRAWL_SOURCE_DIR "/content");
   engine::Application::SetPersistentDataPath(dataDir);
-  engine::ContentLoader::SetRoot(CHAINCRAWL_SOURCE_DIR "/content");
-  engine::TypeRegistry::Clear();
   FakeJava::Reset();
+  // As the host's headless run: an answer arrives in the frame after its request.
   engine::http::HttpClient::SetWaitForResults(true);
-  // Every library's types and the scenes, as the host loads them.
-  EXPECT_TRUE(app::LoadContent());
 
   const auto wallStart = std::chrono::steady_clock::now();
   engine::Subscription loaded = Infrastructure::Services::SceneLoader::OnLevelLoadEnd.Subscribe([&] {
@@ -76,9 +62,7 @@ BootRun Launch(const std::string& dataDir, int frames,
     run.levelLoadedMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   });
-  app::BeforeFirstScene();
-  engine::SceneManager::LoadScene(app::BootSceneName());
-  app::AfterFirstScene();
+  EXPECT_TRUE(engine::Startup::Run());
   world.RunFrames(frames);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level1_Stage1");
   if (afterBoot) afterBoot(world, run);

@@ -1,6 +1,5 @@
-// The core types read from content files, as the boot scene and its assets are authored.
-#include "core/ContentTypes.h"
-
+// The core types read from content files, as the boot scene and its assets are authored (the
+// test environment registered the core library, as the host does).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +23,6 @@
 #include "platform/engine/World.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/UITypes.h"
 
 namespace {
 
@@ -52,8 +50,6 @@ class ContentTypesTest : public ::testing::Test {
     root = fs::temp_directory_path() / ("core_content_" + std::to_string(::getpid()));
     fs::create_directories(root);
     ContentLoader::SetRoot(root.string());
-    Core::RegisterContentTypes();
-    engine::RegisterUITypes();
     engine::TypeRegistry::RegisterComponent<MenuSpawner>();
   }
   void TearDown() override {

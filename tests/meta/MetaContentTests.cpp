@@ -5,9 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/ContentTypes.h"
 #include "core/generation/Rarity_WeightedGenerator.h"
-#include "meta/ContentTypes.h"
 #include "meta/currencies/AllResourcesData.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/TypeRegistry.h"
@@ -24,8 +22,6 @@ struct MetaContentTest : MetaFixture {
   void SetUp() override {
     MetaFixture::SetUp();
     ContentLoader::SetRoot(std::string(CHAINCRAWL_SOURCE_DIR) + "/content");
-    Core::RegisterContentTypes();
-    Meta::RegisterContentTypes();
   }
   void TearDown() override {
     MetaFixture::TearDown();

@@ -15,11 +15,8 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/engine/ui/UITypes.h"
-#include "publisher_sdk/ContentTypes.h"
 #include "publisher_sdk/HalvoraLocalization.h"
 
 using engine::LogType;
@@ -131,9 +128,6 @@ TEST_F(LocalizationTextTests, LoadsFromContentOnceRegistered) {
   engine::Debug::SetConsoleEnabled(false);
   std::string root = engine::Application::UseTemporaryDataPath();
   engine::ContentLoader::SetRoot(root);
-  engine::TypeRegistry::Clear();
-  engine::RegisterUITypes();
-  HalvoraSpace::RegisterContentTypes();
   ASSERT_TRUE(engine::Files::WriteAtomic(root + "/prefabs/PlayButton.json", R"({"$type": "GameObject",
     "name": "PlayButton",
     "components": [{"$type": "HalvoraLocalizationText", "key": "play", "textTransformation": 2,

@@ -1,8 +1,8 @@
 #pragma once
-// The screens on the shipped content: every library's types registered, the content folder of
-// the repository, a UI container on a screen-space canvas, and the services the screens read
-// (persistent data, currencies, inventory, talents, shop, rate-us) booted on a fresh preferences
-// store. Relaunch() ends them and boots new ones over the same store, as a new launch would.
+// The screens on the shipped content (every library's types are registered by the test
+// environment, as the host registers them): a UI container on a screen-space canvas, and the
+// services the screens read (persistent data, currencies, inventory, talents, shop, rate-us)
+// booted on a fresh preferences store. Relaunch() ends them and boots new ones over the same store, as a new launch would.
 // The providers are the shipped data assets, awoken as a level scene awakes them.
 #include <gtest/gtest.h>
 
@@ -11,13 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ContentTypes.h"
-#include "core/boot/BootContentTypes.h"
 #include "core/saves/PersistentData.h"
 #include "core/services/ServiceLocator.h"
 #include "core/ui/UIContainer.h"
-#include "gameplay/levels/LevelContentTypes.h"
-#include "meta/ContentTypes.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentLoader.h"
@@ -25,26 +21,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/engine/audio/AudioTypes.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/Links.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/UITypes.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui_effects/UIEffectTypes.h"
-#include "publisher_sdk/ContentTypes.h"
 #include "publisher_sdk/Halvora.h"
 #include "publisher_sdk/HalvoraManager.h"
-#include "screens/ContentTypes.h"
-#include "studio/ContentTypes.h"
 #include "studio/safe_area/SafeArea.h"
 #include "tests/core/ads/FakeAds.h"
-#include "ui_anim/ContentTypes.h"
 
 namespace screenstest {
 
@@ -59,20 +47,8 @@ class ScreensFixture : public ::testing::Test {
     engine::Debug::SetConsoleEnabled(false);
     engine::Debug::ClearCapture();
     folder = engine::Application::UseTemporaryDataPath();
-    engine::Application::SetContentPath(CHAINCRAWL_SOURCE_DIR "/content");
-    engine::ContentLoader::SetRoot(CHAINCRAWL_SOURCE_DIR "/content");
-    engine::TypeRegistry::Clear();
-    engine::RegisterUITypes();
-    engine::RegisterAudioTypes();
-    ui_effects::RegisterTypes();
-    Features::SimpleAnimation::RegisterContentTypes();
-    Core::RegisterContentTypes();
-    Core::RegisterBootContentTypes();
-    RegisterLevelContentTypes();
-    Meta::RegisterContentTypes();
-    HalvoraSpace::RegisterContentTypes();
-    Wexlor::RegisterContentTypes();
-    Screens::RegisterContentTypes();
+    // The types are registered, and content comes from the source tree, as for every test
+    // executable (tests/support/TestEnvironment.cpp).
     haptics::Haptics::Reset();
     Wexlor::Helpers::SafeArea::Refresh();  // as before the first scene
     HalvoraSpace::HalvoraManager::initialized = true;

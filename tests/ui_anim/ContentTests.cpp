@@ -9,11 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Files.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/UITypes.h"
-#include "platform/ui_effects/UIEffectTypes.h"
-#include "ui_anim/ContentTypes.h"
 #include "ui_anim/addons/LoopGradientAnimation.h"
 #include "ui_anim/components/LoopScaleAnimation.h"
 #include "ui_anim/components/OnEnableMoveAnimation.h"
@@ -31,10 +27,6 @@ class Content : public AnimTest {
   void SetUp() override {
     root = engine::Application::UseTemporaryDataPath();
     ContentLoader::SetRoot(root);
-    engine::TypeRegistry::Clear();
-    engine::RegisterUITypes();
-    ui_effects::RegisterTypes();
-    RegisterContentTypes();
   }
   void TearDown() override { ContentLoader::Clear(); }
   std::string root;

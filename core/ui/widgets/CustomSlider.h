@@ -10,7 +10,7 @@
 // A value that is not a finite number is refused (an error line) and changes nothing.
 #include <string_view>
 
-#include "platform/engine/ContentLoader.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Rect.h"

@@ -7,7 +7,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 #include "platform/engine/audio/AudioListener.h"
 
 namespace engine {
@@ -21,16 +20,6 @@ std::vector<AudioEvent>& Log() {
   static std::vector<AudioEvent> events;
   return events;
 }
-
-[[maybe_unused]] const bool registered = [] {
-  World::AddHook(FramePhase::Input, [] { AudioSource::AdvanceAll(Time::unscaledDeltaTime()); });
-  World::AddResetHandler([] {
-    Playing().clear();
-    Log().clear();
-    AudioListener::Reset();
-  });
-  return true;
-}();
 
 AudioEvent EventOf(const AudioSource& s, AudioEvent::Kind kind) {
   AudioEvent e;
@@ -224,5 +213,11 @@ size_t AudioLog::Count(AudioEvent::Kind kind) {
       std::count_if(Log().begin(), Log().end(), [&](const AudioEvent& e) { return e.kind == kind; }));
 }
 void AudioLog::Clear() { Log().clear(); }
+
+void AudioSource::Reset() {
+  Playing().clear();
+  Log().clear();
+  AudioListener::Reset();
+}
 
 }  // namespace engine

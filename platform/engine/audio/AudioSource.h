@@ -10,6 +10,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioMixer.h"
 
@@ -58,6 +59,8 @@ class AudioSource : public Behaviour {
 
   /// Moves every playing source on by `realDelta` seconds (called by the frame loop).
   static void AdvanceAll(float realDelta);
+  /// Forgets every playing source, the audio log and the listener (a world reset).
+  static void Reset();
 
   template <class V>
   void Fields(V& v) {

@@ -6,7 +6,6 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 
 namespace engine {
 
@@ -38,8 +37,6 @@ struct InputState {
   bool multiTouch = true;
 
   std::set<int> keysHeld, keysDown, keysUp;
-
-  std::vector<std::function<void()>> listeners;
 
   // Scratch of ReadFrame, kept between frames.
   std::vector<Vector2> before;
@@ -127,19 +124,6 @@ bool Apply(const DeviceEvent& e, std::vector<long>& changed) {
 
 void Queue(DeviceEvent e) { S().queue.push_back(e); }
 
-[[maybe_unused]] const bool registered = [] {
-  World::AddHook(FramePhase::Input, [] {
-    Input::ReadFrame();
-    // Listeners may register more listeners: walk by index over a stable copy of each.
-    for (size_t i = 0; i < S().listeners.size(); ++i) {
-      std::function<void()> fn = S().listeners[i];
-      Guarded("input listener", fn);
-    }
-  });
-  World::AddResetHandler([] { Input::Reset(); });
-  return true;
-}();
-
 }  // namespace
 
 void Input::ReadFrame() {
@@ -226,13 +210,6 @@ void Input::Tap(Vector2 position, int fingerId) {
 }
 size_t Input::PendingEvents() { return S().queue.size(); }
 
-void Input::Reset() {
-  InputState& s = S();
-  std::vector<std::function<void()>> keep = std::move(s.listeners);
-  s = InputState{};
-  s.listeners = std::move(keep);
-}
-
-void Input::AddAfterReadListener(std::function<void()> fn) { S().listeners.push_back(std::move(fn)); }
+void Input::Reset() { S() = InputState{}; }
 
 }  // namespace engine

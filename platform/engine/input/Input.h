@@ -84,9 +84,6 @@ class Input {
   static void ReadFrame();
   /// Forgets all state and queued events; multi-touch back on.
   static void Reset();
-
-  /// Runs `fn` after every input step, in registration order (the UI event system).
-  static void AddAfterReadListener(std::function<void()> fn);
 };
 
 }  // namespace engine

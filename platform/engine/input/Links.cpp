@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 
 namespace engine {
 
@@ -33,13 +32,6 @@ bool Links::IsAllowed(std::string_view url) {
   }
   return true;
 }
-
-namespace {
-[[maybe_unused]] const bool registered = [] {
-  World::AddResetHandler([] { Links::ClearRecord(); });
-  return true;
-}();
-}  // namespace
 
 bool Links::OpenURL(std::string_view url) {
   if (!IsAllowed(url)) {

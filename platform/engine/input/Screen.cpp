@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 #include "platform/engine/input/QualitySettings.h"
 
 namespace engine {
@@ -45,15 +44,5 @@ void QualitySettings::Reset() {
   vSync = 1;
   changes.clear();
 }
-
-namespace {
-[[maybe_unused]] const bool registered = [] {
-  World::AddResetHandler([] {
-    Screen::Reset();
-    QualitySettings::Reset();
-  });
-  return true;
-}();
-}  // namespace
 
 }  // namespace engine

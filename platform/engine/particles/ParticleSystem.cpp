@@ -4,7 +4,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 
 namespace engine {
 
@@ -14,12 +13,6 @@ std::vector<ParticleSystem*>& Running() {
   return list;
 }
 
-[[maybe_unused]] const bool registered = [] {
-  World::AddHook(FramePhase::Input,
-                 [] { ParticleSystem::AdvanceAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
-  World::AddResetHandler([] { Running().clear(); });
-  return true;
-}();
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
@@ -137,6 +130,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() { StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear); }
+
+void ParticleSystem::Reset() { Running().clear(); }
 
 void ParticleSystem::AdvanceAll(float gameDelta, float realDelta) {
   static std::vector<ParticleSystem*> copy;  // kept between frames: no allocation per frame

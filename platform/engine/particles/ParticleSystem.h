@@ -55,6 +55,8 @@ class ParticleSystem : public Behaviour {
 
   /// Moves every running effect on (called by the frame loop).
   static void AdvanceAll(float gameDelta, float realDelta);
+  /// Forgets every running effect (a world reset).
+  static void Reset();
 
   template <class V>
   void Fields(V& v) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
@@ -17,17 +16,6 @@ std::vector<Canvas*>& Enabled() {
   static std::vector<Canvas*> list;
   return list;
 }
-
-[[maybe_unused]] const bool registered = [] {
-  // After input: lay out and place, then deliver pointer events against the fresh layout.
-  Input::AddAfterReadListener([] {
-    Canvas::UpdateCanvases();
-    EventSystem::ProcessFrame();
-  });
-  World::AddHook(FramePhase::LateUpdate, [] { Canvas::UpdateCanvases(); });
-  World::AddResetHandler([] { Enabled().clear(); });
-  return true;
-}();
 
 bool EnabledCanvas(const Canvas* c) { return c && c->isActiveAndEnabled(); }
 
@@ -103,6 +91,8 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return units;
 }
+
+void Canvas::Reset() { Enabled().clear(); }
 
 void Canvas::UpdateCanvases() {
   // A copy (kept between calls): placing and layout never call out, but stay safe if they did.

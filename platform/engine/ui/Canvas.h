@@ -43,6 +43,8 @@ class Canvas : public Behaviour {
   static std::vector<Canvas*> SortedCanvases();
   /// Brings every canvas up to date (see the top of this file).
   static void UpdateCanvases();
+  /// Forgets every enabled canvas (a world reset).
+  static void Reset();
 
   void Awake() override;
   void OnEnable() override;

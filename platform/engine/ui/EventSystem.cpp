@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/World.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -27,11 +26,6 @@ PointerState& P() {
   static PointerState p;
   return p;
 }
-
-[[maybe_unused]] const bool registered = [] {
-  World::AddResetHandler([] { EventSystem::Reset(); });
-  return true;
-}();
 
 GameObject* TopHit(Vector2 point) {
   std::vector<RaycastResult> hits = EventSystem::RaycastAll(point);
@@ -84,14 +78,6 @@ std::string ExplainNoHit(GameObject* target, Vector2 point) {
                      target->Path());
 }
 }  // namespace
-
-bool EventSystem::Receives(const Object* component) {
-  auto* c = static_cast<const Component*>(component);
-  if (c->IsDestroyed()) return false;
-  return !c->IsBehaviour() || static_cast<const Behaviour*>(c)->isActiveAndEnabled();
-}
-
-void EventSystem::RunHandler(const char* what, const std::function<void()>& fn) { Guarded(what, fn); }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
   std::vector<RaycastResult> hits;

@@ -14,7 +14,7 @@
 // then drag with each movement, end-drag on release), and a drag cancels the click; on release,
 // pointer-up goes to the pressed object, and a click follows when the release is over the same
 // click receiver. A receiver is a component that implements the handler interface and is active
-// and enabled.
+// and enabled; events reach it through the engine's one dispatch path (Dispatch).
 //
 // Click(path) is the programmatic click of tests and the autoplay bot: the same hit-test at the
 // centre of the named object, the same delivery, and a plain reason when it cannot reach it.
@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Dispatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector2.h"
 
@@ -109,11 +110,15 @@ class EventSystem {
   /// The first object from `start` upwards with an active, enabled component implementing
   /// Handler; nullptr when none.
   template <class Handler>
-  static GameObject* GetEventHandler(GameObject* start);
+  static GameObject* GetEventHandler(GameObject* start) {
+    return Dispatch::FindUpwards<Handler>(start);
+  }
   /// Calls `fn(handler)` on every active, enabled component of `target` implementing Handler,
-  /// each in an error boundary. Returns whether there was one.
+  /// each in an error boundary (see Dispatch). Returns whether there was one.
   template <class Handler, class Fn>
-  static bool Execute(GameObject* target, Fn fn);
+  static bool Execute(GameObject* target, Fn fn) {
+    return Dispatch::Send<Handler>(target, fn, "UI event handler");
+  }
 
   /// Pixels the pointer must move while pressed before a drag starts.
   static inline float pixelDragThreshold = 10;
@@ -123,34 +128,6 @@ class EventSystem {
   /// Delivers the frame's pointer events (called by the frame loop after input is read).
   static void ProcessFrame();
   static void Reset();
-
- private:
-  static bool Receives(const Object* component);
-  static void RunHandler(const char* what, const std::function<void()>& fn);
 };
-
-template <class Handler>
-GameObject* EventSystem::GetEventHandler(GameObject* start) {
-  for (GameObject* g = start; g; g = g->parent())
-    for (auto& c : g->AllComponents())
-      if (dynamic_cast<Handler*>(c.get()) && Receives(c.get())) return g;
-  return nullptr;
-}
-
-template <class Handler, class Fn>
-bool EventSystem::Execute(GameObject* target, Fn fn) {
-  if (!target || target->IsDestroyed()) return false;
-  // Collect first: a handler may add or remove components.
-  std::vector<Ref<Component>> receivers;
-  for (auto& c : target->AllComponents())
-    if (dynamic_cast<Handler*>(c.get()) && Receives(c.get())) receivers.emplace_back(c.get());
-  for (Ref<Component>& r : receivers) {
-    Component* c = r.Get();
-    if (!c || !Receives(c)) continue;
-    auto* h = dynamic_cast<Handler*>(c);
-    RunHandler("UI event handler", [&] { fn(*h); });
-  }
-  return !receivers.empty();
-}
 
 }  // namespace engine

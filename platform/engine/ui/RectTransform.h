@@ -24,7 +24,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"

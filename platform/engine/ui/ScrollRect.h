@@ -8,6 +8,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/ui/EventSystem.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 
 namespace engine {
 
@@ -29,18 +29,14 @@ struct Texture {
 
 template <>
 struct JsonField<Sprite> {
-  static void Write(JsonWriter& w, const Sprite& value) { w.String(value.name); }
-  static bool Read(const JsonValue& j, Sprite& value, JsonReader& r) {
-    return JsonField<std::string>::Read(j, value.name, r);
-  }
+  static void Write(JsonWriter& w, const Sprite& value);
+  static bool Read(const JsonValue& j, Sprite& value, JsonReader& r);
 };
 
 template <>
 struct JsonField<Texture> {
-  static void Write(JsonWriter& w, const Texture& value) { w.String(value.name); }
-  static bool Read(const JsonValue& j, Texture& value, JsonReader& r) {
-    return JsonField<std::string>::Read(j, value.name, r);
-  }
+  static void Write(JsonWriter& w, const Texture& value);
+  static bool Read(const JsonValue& j, Texture& value, JsonReader& r);
 };
 
 }  // namespace engine

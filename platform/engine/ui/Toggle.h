@@ -5,6 +5,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Selectable.h"
 

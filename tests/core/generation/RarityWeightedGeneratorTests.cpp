@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/ContentTypes.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
@@ -22,7 +21,6 @@ TEST(RarityWeightedGenerator, LoadsFromContentAndDrawsByWeight) {
   std::ofstream(root / "data/Rarity.json") << R"({"$type": "Rarity_WeightedGenerator", "default_DataToGeneration": [
       {"value": 1, "weight": 60}, {"value": 3, "weight": 30}, {"value": 5, "weight": 10}]})";
   engine::ContentLoader::SetRoot(root.string());
-  Core::RegisterContentTypes();
   auto* generator = engine::ContentLoader::Load<Rarity_WeightedGenerator>("data/Rarity");
   ASSERT_NE(generator, nullptr);
   // Sorted by weight: Legendary 10 (bound 10), Rare 30 (40), Common 60 (100).

@@ -928,8 +928,8 @@ TEST_F(KernelEdgeTest, RoutinesStartedInUpdateResumeNextFrameAndEndOfFrameWaitsC
       st("after end of frame");
     }(stamp));
   };
-  int late = World::AddHook(FramePhase::LateUpdate, [&] { stamp("late hook"); });
-  int eof = World::AddHook(FramePhase::EndOfFrame, [&] { stamp("end hook"); });
+  int late = World::AddHook(FramePhase::LateUpdate, 0, [&] { stamp("late hook"); });
+  int eof = World::AddHook(FramePhase::EndOfFrame, 0, [&] { stamp("end hook"); });
   world.RunFrames(5);
   World::RemoveHook(late);
   World::RemoveHook(eof);
@@ -969,23 +969,22 @@ TEST_F(KernelEdgeTest, FrameHooksMayRemoveThemselvesAndAddOthers) {
   std::vector<std::string> log;
   int firstId = 0;
   std::string big(64, 'x');  // captured by value: lives in the hook's own storage
-  firstId = World::AddHook(FramePhase::Tweens, [&log, &firstId, big] {
+  firstId = World::AddHook(FramePhase::Tweens, 0, [&log, &firstId, big] {
     World::RemoveHook(firstId);
     log.push_back("first " + big.substr(0, 1));
   });
-  World::AddHook(FramePhase::Tweens, [&log] { log.push_back("second"); });
+  World::AddHook(FramePhase::Tweens, 0, [&log] { log.push_back("second"); });
   bool added = false;
-  World::AddHook(FramePhase::Tweens, [&log, &added, big] {
+  World::AddHook(FramePhase::Tweens, 0, [&log, &added, big] {
     if (!added) {
       added = true;
-      for (int i = 0; i < 20; ++i) World::AddHook(FramePhase::Tweens, [] {});
-      World::AddHook(FramePhase::Tweens, [&log] { log.push_back("added"); });
+      for (int i = 0; i < 20; ++i) World::AddHook(FramePhase::Tweens, 0, [] {});
+      World::AddHook(FramePhase::Tweens, 0, [&log] { log.push_back("added"); });
     }
     log.push_back("third " + big.substr(0, 1));
   });
   world.RunFrames(2);
   EXPECT_EQ(log, (std::vector<std::string>{"first x", "second", "third x", "added", "second", "third x", "added"}));
-  World::Reset(true);
 }
 
 // ---------------------------------------------------------------- scenes

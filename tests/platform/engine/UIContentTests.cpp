@@ -10,7 +10,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/engine/input/Screen.h"
 #include "platform/engine/ui/Button.h"
@@ -21,7 +20,6 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
-#include "platform/engine/ui/UITypes.h"
 
 using namespace engine;
 
@@ -33,8 +31,6 @@ TEST(UIContentTest, PrefabsLoadAndLandByTheirAnchors) {
   Debug::ClearCapture();
   std::string root = Application::UseTemporaryDataPath();
   ContentLoader::SetRoot(root);
-  TypeRegistry::Clear();
-  RegisterUITypes();
   ASSERT_TRUE(Files::WriteAtomic(root + "/prefabs/Popup.json", R"({"$type": "GameObject", "name": "Popup",
     "components": [{"$type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
                     "sizeDelta": {"x": 0, "y": 0}},

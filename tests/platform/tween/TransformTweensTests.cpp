@@ -353,7 +353,7 @@ TEST_F(TransformTweens, WorldResetKillsEveryTweenAndTweensWorkAfterwards) {
   Transform* t = Make();
   int kills = 0;
   tween::DOLocalMove(t, Vector3(1, 0, 0), 0.5f).OnKill([&] { ++kills; });
-  engine::World::Reset(/*clearHooks*/ true);
+  engine::World::Reset();
   EXPECT_EQ(tween::Manager::ActiveCount(), 0u);
   EXPECT_EQ(kills, 0);  // no callbacks into a world that is gone
   Transform* again = Make();

@@ -70,6 +70,11 @@ class Menu : public ScreensFixture {
     ScreensFixture::SetUp();
     TestTalentsTab::log.clear();
   }
+  void TearDown() override {
+    // The provider is the shipped asset, shared by the process: it forgets this test's templates.
+    if (provider) provider->talentsTabPrefab = provider->talentsUnlockPrefab = nullptr;
+    ScreensFixture::TearDown();
+  }
 
   /// Boots at `level`, sets the menu up as a level scene does and shows it; the show has ended
   /// when this returns.

@@ -1,0 +1,7 @@
+#pragma once
+// The gameplay's registration (see platform/engine/Libraries.h): the levels manager's reset
+// handler and the level content types. Registers the core (and every library below it) first.
+
+struct GameplayLibrary {
+  static void Register();
+};

@@ -1,0 +1,88 @@
+#include "platform/engine/EngineLibrary.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Libraries.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioMixer.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/Links.h"
+#include "platform/engine/input/QualitySettings.h"
+#include "platform/engine/input/Screen.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+
+namespace engine {
+
+void EngineLibrary::Register() {
+  if (!Libraries::FirstRegistration("engine")) return;
+
+  // Frame hooks (their orders are listed in World.h).
+  World::AddHook(FramePhase::Input, 0, [] { Input::ReadFrame(); });
+  World::AddHook(FramePhase::Input, 100, [] {
+    // Pointer events are hit-tested against this frame's layout, after the input is read.
+    Canvas::UpdateCanvases();
+    EventSystem::ProcessFrame();
+  });
+  World::AddHook(FramePhase::Input, 200, [] { AudioSource::AdvanceAll(Time::unscaledDeltaTime()); });
+  World::AddHook(FramePhase::Input, 300,
+                 [] { ParticleSystem::AdvanceAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  World::AddHook(FramePhase::LateUpdate, 0, [] { Canvas::UpdateCanvases(); });
+
+  World::AddResetHandler([] { Input::Reset(); });
+  World::AddResetHandler([] { EventSystem::Reset(); });
+  World::AddResetHandler([] { Canvas::Reset(); });
+  World::AddResetHandler([] {
+    Screen::Reset();
+    QualitySettings::Reset();
+  });
+  World::AddResetHandler([] { Links::ClearRecord(); });
+  World::AddResetHandler([] { AudioSource::Reset(); });
+  World::AddResetHandler([] { ParticleSystem::Reset(); });
+
+  // Content types ("$type": "Image", ...).
+  TypeRegistry::RegisterComponent<RectTransform>();
+  TypeRegistry::RegisterComponent<Canvas>();
+  TypeRegistry::RegisterComponent<CanvasGroup>();
+  TypeRegistry::RegisterComponent<Image>();
+  TypeRegistry::RegisterComponent<RawImage>();
+  TypeRegistry::RegisterComponent<Text>();
+  TypeRegistry::RegisterComponent<Button>();
+  TypeRegistry::RegisterComponent<Toggle>();
+  TypeRegistry::RegisterComponent<ToggleGroup>();
+  TypeRegistry::RegisterComponent<Slider>();
+  TypeRegistry::RegisterComponent<ScrollRect>();
+  TypeRegistry::RegisterComponent<HorizontalLayoutGroup>();
+  TypeRegistry::RegisterComponent<VerticalLayoutGroup>();
+  TypeRegistry::RegisterComponent<GridLayoutGroup>();
+  TypeRegistry::RegisterComponent<ContentSizeFitter>();
+  TypeRegistry::RegisterComponent<LayoutElement>();
+  TypeRegistry::RegisterAsset<AudioClip>();
+  TypeRegistry::RegisterAsset<AudioMixer>();
+  TypeRegistry::RegisterComponent<AudioSource>();
+  TypeRegistry::RegisterComponent<AudioListener>();
+  TypeRegistry::RegisterComponent<ParticleSystem>();
+
+  LayerMask::LoadSettings(Application::contentPath() + "/settings/layers.json");
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "platform/pool/PoolLibrary.h"
+
+#include "platform/engine/Libraries.h"
+#include "platform/engine/World.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/tween/TweenLibrary.h"
+
+namespace pool {
+
+void PoolLibrary::Register() {
+  tween::TweenLibrary::Register();
+  if (!engine::Libraries::FirstRegistration("pool")) return;
+  engine::World::AddResetHandler([] { ObjectPool::Reset(); });
+}
+
+}  // namespace pool

@@ -1,0 +1,26 @@
+#include "platform/ui_effects/UIEffectsLibrary.h"
+
+#include "platform/engine/Libraries.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/pool/PoolLibrary.h"
+#include "platform/ui_effects/Gradient.h"
+#include "platform/ui_effects/Grayscale.h"
+#include "platform/ui_effects/Shine.h"
+#include "platform/ui_effects/Transition.h"
+#include "platform/ui_effects/Unmask.h"
+
+namespace ui_effects {
+
+void UIEffectsLibrary::Register() {
+  pool::PoolLibrary::Register();
+  if (!engine::Libraries::FirstRegistration("ui_effects")) return;
+  engine::TypeRegistry::RegisterComponent<Gradient>();
+  engine::TypeRegistry::RegisterComponent<Shine>();
+  engine::TypeRegistry::RegisterComponent<Transition>();
+  engine::TypeRegistry::RegisterComponent<Grayscale>();
+  engine::TypeRegistry::RegisterComponent<Unmask>();
+  engine::TypeRegistry::RegisterComponent<UnmaskRaycastFilter>();
+}
+
+}  // namespace ui_effects
