@@ -2,8 +2,9 @@
 // Counters: heap allocations in steady-state frames (counted by the global operator new of
 // AllocationCounter.h), the frames that did allocate, and the peak memory after 9,000 frames
 // and at the end of the run. A steady-state frame is one in which the game made no bridge call
-// (no analytics event, crash key or ad report) and the ad networks ran no scheduled work; the
-// benchmark fails if one of them allocates, or if the peak memory grew after frame 9,000.
+// (no analytics event, crash key or ad report), the ad networks ran no scheduled work and no
+// local reminder was delivered; the benchmark fails if one of them allocates, or if the peak
+// memory grew after frame 9,000.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -19,6 +20,7 @@
 #include "platform/engine/Startup.h"
 #include "platform/engine/World.h"
 #include "platform/mediation/FakeNetwork.h"
+#include "platform/notifications/LocalNotifications.h"
 
 namespace {
 
@@ -28,9 +30,11 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
-/// Something the frame did that may allocate: a bridge call or a piece of ad-network work.
+/// Something the frame did that may allocate: a bridge call, a piece of ad-network work or a
+/// local reminder delivered.
 std::uint64_t Activity() {
-  return engine::bridge::FakeJava::TotalCalls() + engine::mediation::FakeNetwork::WorkRun();
+  return engine::bridge::FakeJava::TotalCalls() + engine::mediation::FakeNetwork::WorkRun() +
+         engine::notifications::LocalNotifications::DeliveryLog().size();
 }
 
 void BM_HeadlessRun(benchmark::State& state) {

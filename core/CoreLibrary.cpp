@@ -17,6 +17,7 @@
 #include "core/saves/PersistentData.h"
 #include "core/services/InternetConnection.h"
 #include "core/services/LoadingScreen.h"
+#include "core/services/PerformanceServices.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/ServiceLocator.h"
 #include "core/states/StateParts.h"
@@ -36,6 +37,9 @@ namespace Core {
 void CoreLibrary::Register() {
   Wexlor::StudioLibrary::Register();
   if (!engine::Libraries::FirstRegistration("core")) return;
+  // The adaptive performance controller (a studio package) reads the saved quality level and
+  // the ad and level-load events through this.
+  ::Infrastructure::Services::PerformanceServices::Plug();
   using engine::TypeRegistry;
   using ::Infrastructure::Services::AdsProvider;
   using ::Infrastructure::Services::AudioService;

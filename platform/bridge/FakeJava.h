@@ -12,12 +12,17 @@
 //    device's language code;
 //  - the in-app review wrapper's "showRatePopup" answers
 //    "[AndroidRatePopupProvider]".NativeReviewCallback(reviewAnswer) on the next frame;
+//  - the engine player's static field "currentActivity" is the activity, whose
+//    "getPackageManager" gives the package manager; its "getApplicationInfo"(package, flags)
+//    answers an application info for a package of installedPackages and throws the package
+//    manager's "not found" error for any other;
 //  - "SendEvent" is recorded and, with an events file set, written to it as one JSON line;
 //  - every other known member does nothing. An unknown class or member throws JavaException.
 // Scheduled work and messages run at the input step of the frame they are due in.
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +45,10 @@ class FakeJava {
   static constexpr const char* HalvoraActivity = "com.Halvora.HalvoraActivity";
   static constexpr const char* Locale = "java.util.Locale";
   static constexpr const char* RatePopupWrapper = "com.ratepopup.wrapper.RatePopupJavaWrapper";
+  /// The engine's Java player class, which holds the running activity.
+  static constexpr const char* EnginePlayer = "com.enginehost.player.GamePlayer";
+  static constexpr const char* Activity = "android.app.Activity";
+  static constexpr const char* PackageManager = "android.content.pm.PackageManager";
 
   /// Back to the default behaviour: default answers, no calls recorded, nothing scheduled.
   /// The events file stays open. A world reset does the same.
@@ -68,6 +77,8 @@ class FakeJava {
   static inline std::optional<std::string> localeLanguage;  // nullopt: the device's language code
   /// The in-app review's status: "fail" when the review cannot be shown (nullopt: never answers).
   static inline std::optional<std::string> reviewAnswer = "done";
+  /// The packages installed on the device besides the game (none after Reset).
+  static inline std::set<std::string> installedPackages;
 
   // What the game called, in order. Only the latest calls are kept: at least the limit and
   // fewer than twice as many; tests read them and clear them.

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "screens/menu/MenuUIProvider.h"
+#include "studio/crosspromo/HalvoraCrossPromoWindowed.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace {
@@ -162,6 +163,16 @@ TEST_F(Menu, PlayHidesTheMenuThenSignalsAndTheBannerComesBackWhenTheBarIsGone) {
   RunFor(0.5);
   EXPECT_EQ(LayerChildren(5), (std::vector<std::string>{"BattleTab", "MainMenu"}));
   EXPECT_TRUE(MenuUIProvider::PlayButton()->button->interactable);
+}
+
+TEST_F(Menu, TheBattleTabHoldsTheCrossPromotionTileWhichStaysHiddenWhileThePromotionIsOff) {
+  ShowMenu();
+  engine::GameObject* tile = engine::GameObject::Find(Layer + "BattleTab/Content/HalvoraCrossPromoWindowed");
+  ASSERT_NE(tile, nullptr);
+  auto* windowed = tile->GetComponent<Wexlor::HalvoraExternals::CrossPromo::HalvoraCrossPromoWindowed>();
+  ASSERT_NE(windowed, nullptr);
+  EXPECT_FALSE(windowed->IsContentShown());  // the shipped configuration leaves the promotion off
+  EXPECT_EQ(Click(Play), "");                 // and the tile does not cover the Play button
 }
 
 TEST_F(Menu, ALockedTabShowsItsLevelAndDoesNothingWhenClicked) {
