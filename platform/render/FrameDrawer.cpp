@@ -134,10 +134,10 @@ void FrameDrawer::FillRect(const SDL_FRect& box, engine::Color color) {
 }
 
 void FrameDrawer::FillShape(const Shape& s) {
-  // Lit from above in four bands, brightest at the top. A round shape is filled one row of
+  // Lit from above: the top quarter brighter than the colour, the bottom quarter darker. A round shape is filled one row of
   // pixels at a time, each row as wide as the ellipse there; rows are batched per band (filled
   // rectangles are what the software renderer draws fastest).
-  static constexpr float light[4] = {1.2f, 1.05f, 0.9f, 0.72f};
+  static constexpr float light[4] = {1.2f, 1.0f, 1.0f, 0.75f};
   const float top = std::floor(s.box.y), bottom = std::ceil(s.box.y + s.box.h);
   const float cx = s.box.x + s.box.w / 2, cy = s.box.y + s.box.h / 2, rx = s.box.w / 2, ry = s.box.h / 2;
   const bool opaque = s.color.a >= 1;

@@ -41,7 +41,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
 GameWindow::~GameWindow() {
   if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
   if (window) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();  // the video driver and every module it loaded
 }
 
 bool GameWindow::PumpEvents() {

@@ -97,6 +97,9 @@ bool Near(engine::Color a, engine::Color b) {
 // player (not the bot) plays; the screenshot shows the Play button and the level text.
 TEST(Host, AWindowRunDrawsTheMenuAndLeavesThePlayToThePlayer) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // The system's graphics modules that SDL loads keep a few allocations to the end of the
+  // process, which the leak checker of a sanitized build would count against the game.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   std::string dir = testsupport::MakeTempDir();
   const std::string log = dir + "/log.txt", shot = dir + "/menu.png";
   auto r = RunProcess(CHAINCRAWL_EXE, {"--frames", "120", "--data-dir", dir + "/data", "--log-file", log,
