@@ -29,9 +29,31 @@ struct Queued {
   std::shared_ptr<ObjectTracker> tracker;
 };
 constexpr int kPhases = static_cast<int>(FramePhase::Count);
-struct WorldState {
-  std::vector<Behaviour*> behaviours;  // creation order; null slots are compacted at frame end
+/// Behaviours in creation order; null slots (unregistered ones) are compacted at the frame's end.
+struct BehaviourList {
+  std::vector<Behaviour*> list;
   size_t nullSlots = 0;
+  void Add(Behaviour* b, int32_t& index) {
+    if (index >= 0) return;
+    index = static_cast<int32_t>(list.size());
+    list.push_back(b);
+  }
+  void Remove(Behaviour* b, int32_t& index) {
+    if (index < 0) return;
+    const size_t i = static_cast<size_t>(index);
+    if (i < list.size() && list[i] == b) {
+      list[i] = nullptr;
+      ++nullSlots;
+    }
+    index = -1;
+  }
+  /// Closes the gaps; `index` names the slot field each behaviour keeps for this list.
+  void Compact(int32_t Behaviour::*index);
+};
+struct WorldState {
+  BehaviourList all;          // every registered behaviour (pause and focus, counts)
+  BehaviourList updaters;     // those whose type overrides Update
+  BehaviourList lateUpdaters; // those whose type overrides LateUpdate
   std::vector<Behaviour*> pendingStart;
   std::vector<Queued> destroyQueue;
   std::vector<Hook> hooks[kPhases];  // by order, then by when they were added
@@ -88,19 +110,6 @@ void RunFixedSteps() {
   }
 }
 
-void CompactBehaviours() {
-  WorldState& w = W();
-  if (w.nullSlots == 0) return;
-  size_t out = 0;
-  for (size_t i = 0; i < w.behaviours.size(); ++i) {
-    Behaviour* b = w.behaviours[i];
-    if (!b) continue;
-    w.behaviours[out] = b;
-    ++out;
-  }
-  w.behaviours.resize(out);
-  w.nullSlots = 0;
-}
 }  // namespace
 
 struct WorldAccess {
@@ -125,9 +134,12 @@ struct WorldAccess {
   static void RunUpdates(bool late) {
     WorldState& w = W();
     CallbackScope scope;
-    const size_t n = w.behaviours.size();  // behaviours added now start next frame anyway
+    // Only behaviours whose type overrides the callback are in its list (told at registration
+    // by the type the component was made as); the others cost nothing here.
+    std::vector<Behaviour*>& list = late ? w.lateUpdaters.list : w.updaters.list;
+    const size_t n = list.size();  // behaviours added now start next frame anyway
     for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = w.behaviours[i];
+      Behaviour* b = list[i];
       if (!Runnable(b)) continue;
       try {
         if (late) b->LateUpdate();
@@ -138,26 +150,27 @@ struct WorldAccess {
     }
   }
   static void Register(Behaviour* b) {
+    WorldState& w = W();
     if (b->registryIndex >= 0) return;
-    b->registryIndex = static_cast<int32_t>(W().behaviours.size());
-    W().behaviours.push_back(b);
+    w.all.Add(b, b->registryIndex);
+    // A component made without its type known (AddComponentInstance) takes part in both.
+    const detail::ComponentTypeInfo* info = b->typeInfo;
+    if (!info || info->runsUpdate) w.updaters.Add(b, b->updateIndex);
+    if (!info || info->runsLateUpdate) w.lateUpdaters.Add(b, b->lateUpdateIndex);
   }
   static void Unregister(Behaviour* b) {
     WorldState& w = W();
-    if (b->registryIndex >= 0) {
-      size_t i = static_cast<size_t>(b->registryIndex);
-      if (i < w.behaviours.size() && w.behaviours[i] == b) {
-        w.behaviours[i] = nullptr;
-        ++w.nullSlots;
-      }
-      b->registryIndex = -1;
-    }
+    w.all.Remove(b, b->registryIndex);
+    w.updaters.Remove(b, b->updateIndex);
+    w.lateUpdaters.Remove(b, b->lateUpdateIndex);
     if (b->startPending) std::replace(w.pendingStart.begin(), w.pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
     b->startPending = false;
   }
-  static void Reindex() {
+  static void Compact() {
     WorldState& w = W();
-    for (size_t i = 0; i < w.behaviours.size(); ++i) w.behaviours[i]->registryIndex = static_cast<int32_t>(i);
+    w.all.Compact(&Behaviour::registryIndex);
+    w.updaters.Compact(&Behaviour::updateIndex);
+    w.lateUpdaters.Compact(&Behaviour::lateUpdateIndex);
   }
   static void RequestStart(Behaviour* b) {
     if (b->startPending || b->started) return;
@@ -167,7 +180,7 @@ struct WorldAccess {
   static void Pause(bool paused, bool focus) {
     WorldState& w = W();
     CallbackScope scope;
-    std::vector<Behaviour*> copy = w.behaviours;
+    std::vector<Behaviour*> copy = w.all.list;
     for (Behaviour* b : copy) {
       if (!b || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
       Guarded("application pause", [&] {
@@ -177,6 +190,18 @@ struct WorldAccess {
     }
   }
 };
+
+void BehaviourList::Compact(int32_t Behaviour::*index) {
+  if (nullSlots == 0) return;
+  size_t out = 0;
+  for (Behaviour* b : list) {
+    if (!b) continue;
+    b->*index = static_cast<int32_t>(out);
+    list[out++] = b;
+  }
+  list.resize(out);
+  nullSlots = 0;
+}
 
 void World::RegisterBehaviour(Behaviour* b) { WorldAccess::Register(b); }
 void World::UnregisterBehaviour(Behaviour* b) { WorldAccess::Unregister(b); }
@@ -218,10 +243,7 @@ void World::Step(double realDelta) {
   Routines::UpdateEndOfFrame();
   RunHooks(FramePhase::EndOfFrame);
   FlushDestroyed();
-  if (W().nullSlots > 0) {
-    CompactBehaviours();
-    WorldAccess::Reindex();
-  }
+  WorldAccess::Compact();
   RunHooks(FramePhase::Render);
   inFrame = false;
 }
@@ -268,8 +290,7 @@ void World::Reset() {
   }
   FlushDestroyed();
   w.pendingStart.clear();
-  CompactBehaviours();
-  WorldAccess::Reindex();
+  WorldAccess::Compact();
   Time::Reset();
   WallClock::Reset();
   quitRequested = false;
@@ -280,7 +301,7 @@ void World::Reset() {
 void World::SendApplicationPause(bool paused) { WorldAccess::Pause(paused, false); }
 void World::SendApplicationFocus(bool focused) { WorldAccess::Pause(focused, true); }
 
-size_t World::BehaviourCount() { return W().behaviours.size() - W().nullSlots; }
+size_t World::BehaviourCount() { return W().all.list.size() - W().all.nullSlots; }
 
 // ---------------------------------------------------------------- delayed calls
 

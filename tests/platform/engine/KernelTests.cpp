@@ -282,6 +282,13 @@ class Holder : public Behaviour {
   Ref<GameObject> outside;
   Ref<Holder> self;
   int value = 0;
+  template <class V>
+  void Fields(V& v) {
+    v("inside", inside);
+    v("outside", outside);
+    v("self", self);
+    v("value", value);
+  }
 };
 
 TEST_F(KernelTest, InstantiateCopiesTreeAndRemapsInsideReferences) {
