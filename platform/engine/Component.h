@@ -34,7 +34,8 @@ int CastIndex() {
   static const int index = NextCastIndex();
   return index;
 }
-ComponentKind& KindOf(const Component& component);
+ComponentKind& KindOfType(const Component& component);
+inline ComponentKind& KindOf(const Component& component);
 /// The component as a T when it is one, without a dynamic_cast after the first ask per
 /// component type and T (per-frame code finds components through this).
 template <class T>
@@ -89,6 +90,7 @@ class Component : public Object {
   GameObject* owner = nullptr;
   const detail::ComponentTypeInfo* typeInfo = nullptr;
   friend detail::ComponentKind& detail::KindOf(const Component& component);
+  friend detail::ComponentKind& detail::KindOfType(const Component& component);
   mutable detail::ComponentKind* kind = nullptr;  // what is known of this component's type
 };
 
@@ -143,6 +145,11 @@ class Behaviour : public Component {
 
 /// Alias the game code uses for its scene components.
 using MonoBehaviour = Behaviour;
+
+inline detail::ComponentKind& detail::KindOf(const Component& c) {
+  // The dynamic type of a live component never changes: looked up once, kept on the component.
+  return c.kind != nullptr ? *c.kind : KindOfType(c);
+}
 
 template <class T>
 T* detail::ComponentAs(Component* c) {

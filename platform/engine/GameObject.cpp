@@ -25,10 +25,9 @@ int NextCastIndex() {
   return next++;
 }
 
-ComponentKind& KindOf(const Component& c) {
-  // The dynamic type of a live component never changes: looked up once, kept on the component.
+ComponentKind& KindOfType(const Component& c) {
   static std::unordered_map<std::type_index, ComponentKind> kinds;
-  if (c.kind == nullptr) c.kind = &kinds[std::type_index(typeid(c))];
+  c.kind = &kinds[std::type_index(typeid(c))];
   return *c.kind;
 }
 }  // namespace detail

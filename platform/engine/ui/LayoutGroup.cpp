@@ -15,6 +15,37 @@
 
 namespace engine {
 
+namespace {
+LayoutElement* ElementOf(const RectTransform* rect) {
+  LayoutElement* e = rect->GetComponent<LayoutElement>();
+  return e && e->isActiveAndEnabled() ? e : nullptr;
+}
+LayoutGroup* GroupOf(const GameObject* g) {
+  if (!g) return nullptr;
+  for (auto& c : g->AllComponents())
+    if (auto* group = detail::ComponentAs<LayoutGroup>(c.get()); group && group->isActiveAndEnabled()) return group;
+  return nullptr;
+}
+LayoutGroup* GroupOf(const RectTransform* rect) { return GroupOf(rect->gameObject()); }
+
+/// The three layout sizes along an axis, with one look-up of the element and the group.
+void SizesOf(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+  LayoutElement* e = ElementOf(rect);
+  LayoutGroup* g = GroupOf(rect);
+  min = 0;
+  if (e != nullptr && (axis == 0 ? e->minWidth : e->minHeight) >= 0) min = axis == 0 ? e->minWidth : e->minHeight;
+  else if (g != nullptr) min = g->GetTotalMinSize(axis);
+  preferred = min;
+  if (e != nullptr && (axis == 0 ? e->preferredWidth : e->preferredHeight) >= 0)
+    preferred = std::max(min, axis == 0 ? e->preferredWidth : e->preferredHeight);
+  else if (g != nullptr) preferred = std::max(min, g->GetTotalPreferredSize(axis));
+  flexible = 0;
+  if (e != nullptr && (axis == 0 ? e->flexibleWidth : e->flexibleHeight) >= 0)
+    flexible = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
+  else if (g != nullptr) flexible = std::max(0.0f, g->GetTotalFlexibleSize(axis));
+}
+}  // namespace
+
 // ---------------------------------------------------------------- LayoutGroup
 
 RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(transform()); }
@@ -116,9 +147,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
     preferred = min;
     flexible = 0;
   } else {
-    min = LayoutUtility::GetMinSize(child, axis);
-    preferred = LayoutUtility::GetPreferredSize(child, axis);
-    flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    SizesOf(child, axis, min, preferred, flexible);
   }
   if (forceExpand) flexible = std::max(flexible, 1.0f);
 }
@@ -308,46 +337,23 @@ void ContentSizeFitter::SetLayout(int axis) {
   if (r->rect().size()[axis] != size) r->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 
-namespace {
-LayoutElement* ElementOf(const RectTransform* rect) {
-  LayoutElement* e = rect->GetComponent<LayoutElement>();
-  return e && e->isActiveAndEnabled() ? e : nullptr;
-}
-LayoutGroup* GroupOf(const GameObject* g) {
-  if (!g) return nullptr;
-  for (auto& c : g->AllComponents())
-    if (auto* group = detail::ComponentAs<LayoutGroup>(c.get()); group && group->isActiveAndEnabled()) return group;
-  return nullptr;
-}
-LayoutGroup* GroupOf(const RectTransform* rect) { return GroupOf(rect->gameObject()); }
-}  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-  if (LayoutElement* e = ElementOf(rect)) {
-    float v = axis == 0 ? e->minWidth : e->minHeight;
-    if (v >= 0) return v;
-  }
-  if (LayoutGroup* g = GroupOf(rect)) return g->GetTotalMinSize(axis);
-  return 0;
-}
-
-float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-  float min = GetMinSize(rect, axis);
-  if (LayoutElement* e = ElementOf(rect)) {
-    float v = axis == 0 ? e->preferredWidth : e->preferredHeight;
-    if (v >= 0) return std::max(min, v);
-  }
-  if (LayoutGroup* g = GroupOf(rect)) return std::max(min, g->GetTotalPreferredSize(axis));
+  float min, preferred, flexible;
+  SizesOf(rect, axis, min, preferred, flexible);
   return min;
 }
 
+float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
+  float min, preferred, flexible;
+  SizesOf(rect, axis, min, preferred, flexible);
+  return preferred;
+}
+
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-  if (LayoutElement* e = ElementOf(rect)) {
-    float v = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
-    if (v >= 0) return v;
-  }
-  if (LayoutGroup* g = GroupOf(rect)) return std::max(0.0f, g->GetTotalFlexibleSize(axis));
-  return 0;
+  float min, preferred, flexible;
+  SizesOf(rect, axis, min, preferred, flexible);
+  return flexible;
 }
 
 void LayoutRebuilder::UpdateLayout(RectTransform* root, bool force) {
@@ -461,7 +467,7 @@ void LayoutRebuilder::Watch(Behaviour* component, SnapshotFn take) {
   if (!component || !take) return;
   Unwatch(component);
   Watched w{component, take, {}};
-  take(*component, w.last);
+  take(*component, w.last);  // the properties now
   LS().watched.push_back(w);
   SetDirty(RectOf(component));
 }
@@ -477,13 +483,8 @@ void LayoutRebuilder::Unwatch(Behaviour* component) {
 void LayoutRebuilder::RebuildMarked() {
   LayoutState& s = LS();
   // Layout properties are plain fields: a changed one is noticed here.
-  LayoutPropertySnapshot now;
-  for (Watched& w : s.watched) {
-    w.take(*w.component, now);
-    if (now == w.last) continue;
-    w.last = now;
-    SetDirty(RectOf(w.component));
-  }
+  for (Watched& w : s.watched)
+    if (w.take(*w.component, w.last)) SetDirty(RectOf(w.component));
   if (s.marked.empty()) return;
   // The marks of this pass are taken first, so that what the pass itself changes (a group sizing
   // its children) is marked for the next update, where it settles.

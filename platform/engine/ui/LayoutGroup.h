@@ -85,7 +85,7 @@ class LayoutGroup : public Behaviour {
   void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
   void SetChildAlongAxis(RectTransform* child, int axis, float pos);
   /// Takes the concrete type's properties (its Fields) for the change check (LayoutRebuilder).
-  void (*takeSnapshot)(Behaviour& component, LayoutPropertySnapshot& out) = nullptr;
+  bool (*takeSnapshot)(Behaviour& component, LayoutPropertySnapshot& last) = nullptr;
 
  private:
   struct Placement {

@@ -27,27 +27,41 @@ struct LayoutPropertySnapshot {
   static constexpr size_t capacity = 64;
   unsigned char bytes[capacity] = {};
   size_t size = 0;
-  bool overflow = false;  // more than fits: taken as changed every time
 
-  bool operator==(const LayoutPropertySnapshot& o) const {
-    return !overflow && !o.overflow && size == o.size && std::memcmp(bytes, o.bytes, size) == 0;
-  }
-
-  /// Visitor for a component's Fields: each listed field's bytes in order.
-  template <class T>
-  void operator()(std::string_view /*name*/, const T& field) {
-    if constexpr (JsonRecord<T>) {
-      const_cast<T&>(field).Fields(*this);
-    } else {
-      static_assert(std::is_trivially_copyable_v<T>, "layout properties are plain values");
-      if (size + sizeof(T) > capacity) {
-        overflow = true;
-        return;
+  /// Visitor for a component's Fields: compares each listed field with its bytes in the snapshot
+  /// and takes the new value.
+  class Check {
+   public:
+    explicit Check(LayoutPropertySnapshot& snapshot) : s(snapshot) {}
+    template <class T>
+    void operator()(std::string_view /*name*/, const T& field) {
+      if constexpr (JsonRecord<T>) {
+        const_cast<T&>(field).Fields(*this);
+      } else {
+        static_assert(std::is_trivially_copyable_v<T>, "layout properties are plain values");
+        if (at + sizeof(T) > capacity) {
+          changed = true;  // more than fits: taken as changed every time
+          return;
+        }
+        if (std::memcmp(s.bytes + at, &field, sizeof(T)) != 0) {
+          changed = true;
+          std::memcpy(s.bytes + at, &field, sizeof(T));
+        }
+        at += sizeof(T);
       }
-      std::memcpy(bytes + size, &field, sizeof(T));
-      size += sizeof(T);
     }
-  }
+    /// True when a field differed from the snapshot (which now holds the new values).
+    bool Finish() {
+      if (at != s.size) changed = true;
+      s.size = at;
+      return changed;
+    }
+
+   private:
+    LayoutPropertySnapshot& s;
+    size_t at = 0;
+    bool changed = false;
+  };
 };
 
 class LayoutRebuilder {
@@ -75,12 +89,14 @@ class LayoutRebuilder {
     positionsDirty = false;
     return was;
   }
-  using SnapshotFn = void (*)(Behaviour& component, LayoutPropertySnapshot& out);
-  /// The properties of a T (its Fields) as a snapshot.
+  using SnapshotFn = bool (*)(Behaviour& component, LayoutPropertySnapshot& last);
+  /// Compares the properties of a T (its Fields) with the last snapshot and takes them; true
+  /// when they changed.
   template <class T>
-  static void Snapshot(Behaviour& component, LayoutPropertySnapshot& out) {
-    out = LayoutPropertySnapshot{};
-    static_cast<T&>(component).Fields(out);
+  static bool Snapshot(Behaviour& component, LayoutPropertySnapshot& last) {
+    LayoutPropertySnapshot::Check check(last);
+    static_cast<T&>(component).Fields(check);
+    return check.Finish();
   }
   /// An enabled layout component: marks its layout, and from now on every canvas update compares
   /// its properties with the last snapshot and marks the layout when they changed.
