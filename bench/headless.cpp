@@ -2,8 +2,9 @@
 // Counters: heap allocations in steady-state frames (counted by the global operator new of
 // AllocationCounter.h), the frames that did allocate, the process's memory after 9,000 frames
 // and its largest value after that. A steady-state frame is one in which the game made no bridge
-// call (no analytics event, crash key or ad report) and the ad networks ran no scheduled work;
-// the benchmark fails if one of them allocates, or if the memory grew after frame 9,000.
+// call (no analytics event, crash key or ad report), the ad networks ran no scheduled work and no
+// local reminder was delivered; the benchmark fails if one of them allocates, or if the memory
+// grew after frame 9,000.
 //
 // Memory is the process's own: the heap in use (what malloc handed out and has not taken back,
 // in every arena) and the anonymous resident memory (heap pages, stacks, anonymous mappings),
@@ -32,6 +33,7 @@
 #include "platform/engine/Startup.h"
 #include "platform/engine/World.h"
 #include "platform/mediation/FakeNetwork.h"
+#include "platform/notifications/LocalNotifications.h"
 
 namespace {
 
@@ -64,7 +66,8 @@ Heap HeapNow() {
 
 /// Something the frame did that may allocate: a bridge call or a piece of ad-network work.
 std::uint64_t Activity() {
-  return engine::bridge::FakeJava::TotalCalls() + engine::mediation::FakeNetwork::WorkRun();
+  return engine::bridge::FakeJava::TotalCalls() + engine::mediation::FakeNetwork::WorkRun() +
+         engine::notifications::LocalNotifications::DeliveryLog().size();
 }
 
 void BM_HeadlessRun(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include "core/saves/PersistentData.h"
 #include "core/services/InternetConnection.h"
 #include "core/services/LoadingScreen.h"
+#include "core/services/PerformanceServices.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/ServiceLocator.h"
 #include "core/states/StateParts.h"
@@ -27,13 +28,16 @@
 #include "platform/engine/Startup.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "publisher_sdk/PublisherSdkLibrary.h"
+#include "studio/StudioLibrary.h"
 
 namespace Core {
 
 void CoreLibrary::Register() {
-  HalvoraSpace::PublisherSdkLibrary::Register();
+  Wexlor::StudioLibrary::Register();
   if (!engine::Libraries::FirstRegistration("core")) return;
+  // The adaptive performance controller (a studio package) reads the saved quality level and
+  // the ad and level-load events through this.
+  ::Infrastructure::Services::PerformanceServices::Plug();
   using engine::TypeRegistry;
   using ::Infrastructure::Services::AdsProvider;
   using ::Infrastructure::Services::AudioService;

@@ -17,6 +17,8 @@
 #include "meta/shop/LootboxPredefinedDropGenerator.h"
 #include "meta/shop/LootboxRandomDropGenerator.h"
 #include "meta/shop/ShopService.h"
+#include "meta/studio/HalvoraCrossPromoRewardHandler.h"
+#include "meta/studio/HalvoraDiscordRewardHandler.h"
 #include "meta/talents/TalentService.h"
 #include "meta/talents/TalentsData.h"
 #include "platform/engine/Libraries.h"
@@ -48,6 +50,8 @@ void MetaLibrary::Register() {
   TypeRegistry::RegisterComponent<Core::InventorySystem::Craft::InventoryMergeHelper>();
   TypeRegistry::RegisterComponent<LootboxPredefinedDropGenerator>();
   TypeRegistry::RegisterComponent<LootboxRandomDropGenerator>();
+  TypeRegistry::RegisterComponent<Wexlor::HalvoraExternals::CrossPromo::HalvoraCrossPromoRewardHandler>();
+  TypeRegistry::RegisterComponent<Wexlor::HalvoraExternals::Discord::HalvoraDiscordRewardHandler>();
 }
 
 }  // namespace Meta

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Libraries.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/placements/PlacementsLibrary.h"
+#include "platform/notifications/NotificationsLibrary.h"
 #include "ui_anim/addons/LoopGradientAnimation.h"
 #include "ui_anim/addons/OnDisableTextFadeAnimation.h"
 #include "ui_anim/addons/OnDisableTextMoveAnimation.h"
@@ -40,7 +40,7 @@
 namespace Features::SimpleAnimation {
 
 void UIAnimLibrary::Register() {
-  placements::PlacementsLibrary::Register();
+  engine::notifications::NotificationsLibrary::Register();
   if (!engine::Libraries::FirstRegistration("ui_anim")) return;
   using engine::TypeRegistry;
   TypeRegistry::RegisterComponent<SimpleAnimationOnEnableHelper>();

@@ -1,7 +1,7 @@
 #pragma once
 // The animation kit's registration (see platform/engine/Libraries.h): its components (helpers,
 // starters, animations, the text animator holder) become known to content files ("$type").
-// Registers the in-game ads (and every platform library below them) first.
+// Registers the local notification service (and every platform library below it) first.
 namespace Features::SimpleAnimation {
 
 struct UIAnimLibrary {

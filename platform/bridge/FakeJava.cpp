@@ -135,6 +135,18 @@ void SetDefaults() {
          [](const std::vector<JavaValue>&) {
            return JavaValue(FakeJava::localeLanguage.value_or(Application::systemLanguageCode()));
          });
+
+  s.fields[Key{FakeJava::EnginePlayer, "currentActivity"}] = JavaObjectRef{FakeJava::Activity, S().nextObjectId++};
+  Define(FakeJava::Activity, "getPackageManager", "", [](const std::vector<JavaValue>&) {
+    return JavaValue(JavaObjectRef{FakeJava::PackageManager, S().nextObjectId++});
+  });
+  Define(FakeJava::PackageManager, "getApplicationInfo", "SJ", [](const std::vector<JavaValue>& args) {
+    const std::string package = Text(args[0]);
+    if (FakeJava::installedPackages.count(package) == 0) {
+      throw JavaException("android.content.pm.PackageManager$NameNotFoundException: " + package);
+    }
+    return JavaValue(JavaObjectRef{"android.content.pm.ApplicationInfo", S().nextObjectId++});
+  });
   s.defaultsSet = true;
 }
 
@@ -181,6 +193,7 @@ void FakeJava::Reset() {
   pushToken = "fcm-desktop-token";
   startTimestamp.reset();
   localeLanguage.reset();
+  installedPackages.clear();
   SetDefaults();
 }
 

@@ -10,12 +10,17 @@
 //    answer installStore, pushToken and the Unix second at which the process started;
 //  - "java.util.Locale".getDefault().getLanguage() answers localeLanguage, by default the
 //    device's language code;
+//  - the engine player's static field "currentActivity" is the activity, whose
+//    "getPackageManager" gives the package manager; its "getApplicationInfo"(package, flags)
+//    answers an application info for a package of installedPackages and throws the package
+//    manager's "not found" error for any other;
 //  - "SendEvent" is recorded and, with an events file set, written to it as one JSON line;
 //  - every other known member does nothing. An unknown class or member throws JavaException.
 // Scheduled work and messages run at the input step of the frame they are due in.
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +42,10 @@ class FakeJava {
   static constexpr const char* FirebaseWrapper = "com.firebase.wrapper.FirebaseJavaWrapper";
   static constexpr const char* HalvoraActivity = "com.Halvora.HalvoraActivity";
   static constexpr const char* Locale = "java.util.Locale";
+  /// The engine's Java player class, which holds the running activity.
+  static constexpr const char* EnginePlayer = "com.enginehost.player.GamePlayer";
+  static constexpr const char* Activity = "android.app.Activity";
+  static constexpr const char* PackageManager = "android.content.pm.PackageManager";
 
   /// Back to the default behaviour: default answers, no calls recorded, nothing scheduled.
   /// The events file stays open. A world reset does the same.
@@ -63,6 +72,8 @@ class FakeJava {
   static inline std::string pushToken = "fcm-desktop-token";
   static inline std::optional<int64_t> startTimestamp;  // nullopt: the process start
   static inline std::optional<std::string> localeLanguage;  // nullopt: the device's language code
+  /// The packages installed on the device besides the game (none after Reset).
+  static inline std::set<std::string> installedPackages;
 
   // What the game called, in order. Only the latest calls are kept: at least the limit and
   // fewer than twice as many; tests read them and clear them.

@@ -6,6 +6,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioMixer.h"
@@ -15,6 +17,19 @@
 #include "platform/engine/input/QualitySettings.h"
 #include "platform/engine/input/Screen.h"
 #include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/rendering/Camera.h"
+#include "platform/engine/rendering/LineRenderer.h"
+#include "platform/engine/rendering/Material.h"
+#include "platform/engine/rendering/Mesh.h"
+#include "platform/engine/rendering/MeshFilter.h"
+#include "platform/engine/rendering/MeshRenderer.h"
+#include "platform/engine/rendering/SkinnedMeshRenderer.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -30,6 +45,8 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/video/RenderTexture.h"
+#include "platform/engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -46,6 +63,9 @@ void EngineLibrary::Register() {
                  [] { ParticleSystem::AdvanceAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
   // The canvases' one update a frame, after everything that moves UI has run.
   World::AddHook(FramePhase::LateUpdate, 0, [] { Canvas::UpdateCanvases(); });
+  // Once per fixed step: the bodies move, contacts are found and their handlers called.
+  World::AddHook(FramePhase::Physics, 0, [] { physics::PhysicsWorld::Step(Time::deltaTime()); });
+  World::AddHook(FramePhase::Animation, 0, [] { Animator::AdvanceAll(Time::deltaTime()); });
 
   World::AddResetHandler([] { Input::Reset(); });
   World::AddResetHandler([] { EventSystem::Reset(); });
@@ -57,6 +77,8 @@ void EngineLibrary::Register() {
   World::AddResetHandler([] { Links::ClearRecord(); });
   World::AddResetHandler([] { AudioSource::Reset(); });
   World::AddResetHandler([] { ParticleSystem::Reset(); });
+  World::AddResetHandler([] { physics::PhysicsWorld::Reset(); });
+  World::AddResetHandler([] { RenderTexture::SetActive(nullptr); });
 
   // Content types ("$type": "Image", ...).
   TypeRegistry::RegisterComponent<RectTransform>();
@@ -80,8 +102,25 @@ void EngineLibrary::Register() {
   TypeRegistry::RegisterComponent<AudioSource>();
   TypeRegistry::RegisterComponent<AudioListener>();
   TypeRegistry::RegisterComponent<ParticleSystem>();
+  TypeRegistry::RegisterAsset<Mesh>();
+  TypeRegistry::RegisterAsset<Material>();
+  TypeRegistry::RegisterComponent<Camera>();
+  TypeRegistry::RegisterComponent<MeshFilter>();
+  TypeRegistry::RegisterComponent<MeshRenderer>();
+  TypeRegistry::RegisterComponent<SkinnedMeshRenderer>();
+  TypeRegistry::RegisterComponent<LineRenderer>();
+  TypeRegistry::RegisterComponent<SphereCollider>();
+  TypeRegistry::RegisterComponent<BoxCollider>();
+  TypeRegistry::RegisterComponent<CapsuleCollider>();
+  TypeRegistry::RegisterComponent<Rigidbody>();
+  TypeRegistry::RegisterAsset<AnimatorController>();
+  TypeRegistry::RegisterComponent<Animator>();
+  TypeRegistry::RegisterAsset<RenderTexture>();
+  TypeRegistry::RegisterComponent<VideoPlayer>();
 
   LayerMask::LoadSettings(Application::contentPath() + "/settings/layers.json");
+  // Gravity and the layer collision matrix, by layer name: after the layers.
+  Physics::LoadSettings(Application::contentPath() + "/settings/physics.json");
 }
 
 }  // namespace engine

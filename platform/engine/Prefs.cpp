@@ -29,6 +29,7 @@ struct Store {
   std::uint64_t writes = 0;
   std::uint64_t saves = 0;
   bool openedEmpty = false;
+  int batchDepth = 0;  // WriteTogether calls running; the outermost one commits
 };
 
 Store& S() {
@@ -37,6 +38,8 @@ Store& S() {
 }
 
 void CloseStore(Store& s) {
+  if (s.batchDepth > 0 && s.db != nullptr) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  s.batchDepth = 0;
   for (sqlite3_stmt** stmt : {&s.get, &s.put, &s.remove, &s.removeAll, &s.list}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
@@ -402,6 +405,44 @@ std::vector<Prefs::Entry> Prefs::Entries() {
   }
   sqlite3_reset(s.list);
   return entries;
+}
+
+bool Prefs::WriteTogether(const std::function<void()>& writes) {
+  Store& s = Opened();
+  if (s.batchDepth > 0) {
+    // Joins the running batch: the outer call commits or drops everything.
+    writes();
+    return true;
+  }
+  if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Debug::LogError(fmt::format("Prefs: could not start writing together ({}); nothing was written.",
+                                sqlite3_errmsg(s.db)));
+    return false;
+  }
+  s.batchDepth = 1;
+  auto rollback = [&](std::string_view why) {
+    // The store may have been closed inside (Open, Close): then it already rolled back.
+    if (s.batchDepth > 0 && s.db != nullptr) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    s.batchDepth = 0;
+    Debug::LogError(fmt::format("Prefs: writes made together were dropped ({}).", why));
+  };
+  try {
+    writes();
+  } catch (...) {
+    rollback("an error while they were made");
+    throw;
+  }
+  if (s.batchDepth == 0 || s.db == nullptr) {
+    Debug::LogError("Prefs: the store was closed while writes were made together; they were dropped.");
+    return false;
+  }
+  if (sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    std::string why = sqlite3_errmsg(s.db);
+    rollback(why);
+    return false;
+  }
+  s.batchDepth = 0;
+  return true;
 }
 
 std::uint64_t Prefs::WriteCount() { return S().writes; }

@@ -6,6 +6,7 @@
 // A file there that is not a usable database is moved aside to "prefs.db.corrupt-<n>" (with an
 // error line) and a fresh store is used. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,14 @@ class Prefs {
   static void DeleteAll();
   /// Every write is already on disk; Save only counts the request.
   static void Save();
+
+  /// Runs `writes` and commits every store write it makes as one: a process killed at any
+  /// moment keeps all of them or none. Writes read back inside `writes` as made. A call inside
+  /// another joins the outer one, which commits or drops everything. When `writes` throws,
+  /// nothing of it is kept and the exception is passed on; when the commit fails, nothing is kept
+  /// and false is returned; both with an error line. Values held in memory (a store that cannot
+  /// be written) are kept or dropped the same way.
+  static bool WriteTogether(const std::function<void()>& writes);
 
   /// Opens (or creates) folder/prefs.db, closing any store open before. False when the store
   /// could not be opened for writing; values then live in memory for this session only, with an

@@ -34,13 +34,14 @@
 //            1000  the Java side delivers its messages (bridge)
 //            1100  finished HTTP requests call back (http)
 //            1200  the mediation network delivers ad events (mediation)
-//   Physics     0  kept for the physics step: simulation, then contact callbacks
-//   Animation   0  kept for the animators
+//            1300  due local notifications are delivered (notifications)
+//   Physics     0  the physics step: bodies move, then contact callbacks (engine)
+//   Animation   0  animators advance, then their reports and clip events (engine)
 //   Tweens      0  tweens advance (tween)
 //   LateUpdate  0  canvases are brought up to date, once a frame (engine)
-// A hook of a game library picks an order around these (a camera rig that follows what the
-// animators moved: LateUpdate, order 100). Libraries add their hooks from their registration
-// function (Libraries.h), once per process; hooks stay across world resets.
+//             100  camera brains place the rendering cameras, then impulses shake them (camera_rig)
+// A hook of a game library picks an order around these. Libraries add their hooks from their
+// registration function (Libraries.h), once per process; hooks stay across world resets.
 #include <cstdint>
 #include <functional>
 #include <limits>

@@ -3,12 +3,12 @@
 #include "platform/engine/Libraries.h"
 #include "platform/engine/World.h"
 #include "platform/haptics/Haptics.h"
-#include "platform/ui_effects/UIEffectsLibrary.h"
+#include "platform/joystick/JoystickLibrary.h"
 
 namespace haptics {
 
 void HapticsLibrary::Register() {
-  ui_effects::UIEffectsLibrary::Register();
+  joystick::JoystickLibrary::Register();
   if (!engine::Libraries::FirstRegistration("haptics")) return;
   engine::World::AddResetHandler([] { Haptics::Reset(); });
 }

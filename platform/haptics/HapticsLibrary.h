@@ -1,6 +1,6 @@
 #pragma once
 // The haptics' registration (see platform/engine/Libraries.h): a world reset forgets the taps
-// played. Registers the UI effects (and what is below them) first.
+// played. Registers the joystick (and what is below it) first.
 namespace haptics {
 
 struct HapticsLibrary {

@@ -3,12 +3,12 @@
 #include "platform/engine/Libraries.h"
 #include "platform/engine/World.h"
 #include "platform/pool/ObjectPool.h"
-#include "platform/tween/TweenLibrary.h"
+#include "platform/spline/SplineLibrary.h"
 
 namespace pool {
 
 void PoolLibrary::Register() {
-  tween::TweenLibrary::Register();
+  spline::SplineLibrary::Register();
   if (!engine::Libraries::FirstRegistration("pool")) return;
   engine::World::AddResetHandler([] { ObjectPool::Reset(); });
 }

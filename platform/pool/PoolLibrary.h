@@ -1,6 +1,6 @@
 #pragma once
 // The object pool's registration (see platform/engine/Libraries.h): a world reset forgets the
-// pools. Registers the tweening library (and what is below it) first.
+// pools. Registers the spline library (and what is below it) first.
 namespace pool {
 
 struct PoolLibrary {

@@ -3,7 +3,7 @@
 #include "platform/engine/Libraries.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/pool/PoolLibrary.h"
+#include "platform/camera_rig/CameraRigLibrary.h"
 #include "platform/ui_effects/Gradient.h"
 #include "platform/ui_effects/Grayscale.h"
 #include "platform/ui_effects/Shine.h"
@@ -13,7 +13,7 @@
 namespace ui_effects {
 
 void UIEffectsLibrary::Register() {
-  pool::PoolLibrary::Register();
+  camera_rig::CameraRigLibrary::Register();
   if (!engine::Libraries::FirstRegistration("ui_effects")) return;
   engine::TypeRegistry::RegisterComponent<Gradient>();
   engine::TypeRegistry::RegisterComponent<Shine>();

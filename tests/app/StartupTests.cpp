@@ -17,18 +17,28 @@ namespace {
 TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
   app::RegisterLibraries();  // the test environment made the same call: nothing registers twice
   EXPECT_EQ(engine::Libraries::Registered(),
-            (std::vector<std::string>{"engine", "http", "tween", "pool", "ui_effects", "haptics", "bridge",
-                                      "mediation", "attribution", "placements", "ui_anim", "publisher_sdk", "core",
-                                      "gameplay", "meta"}));
-  // Input: input, UI pointer events, audio, particles, the Java side, HTTP, the ad network.
-  EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 7u);
+            (std::vector<std::string>{"engine", "http", "tween", "spline", "pool", "camera_rig", "ui_effects",
+                                      "joystick", "haptics", "bridge", "mediation", "attribution", "placements",
+                                      "notifications", "ui_anim", "publisher_sdk", "studio", "core", "gameplay",
+                                      "meta"}));
+  // Input: input, UI pointer events, audio, particles, the Java side, HTTP, the ad network, the
+  // local notifications.
+  EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 8u);
+  EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Physics), 1u);
+  EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Animation), 1u);
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Tweens), 1u);
-  EXPECT_EQ(engine::World::HookCount(engine::FramePhase::LateUpdate), 1u);
+  // LateUpdate: canvases, then the camera brains.
+  EXPECT_EQ(engine::World::HookCount(engine::FramePhase::LateUpdate), 2u);
   // A content type of each library that has some.
-  for (const char* component : {"Image", "UIEffects.Shine", "placements.AdPlacement",
-                                "HalvoraSpace.HalvoraLocalizationText", "Core.Infrastructure.GameLoader"})
+  for (const char* component : {"Image", "VideoPlayer", "SphereCollider", "Animator", "MeshRenderer", "Camera",
+                                "Spline", "CameraRig.VirtualCamera", "UIEffects.Shine", "Joystick.Joystick",
+                                "placements.AdPlacement", "HalvoraSpace.HalvoraLocalizationText",
+                                "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoManager",
+                                "Core.Infrastructure.GameLoader",
+                                "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoRewardHandler"})
     EXPECT_NE(engine::TypeRegistry::FindComponent(component), nullptr) << component;
-  for (const char* asset : {"AudioClip", "Infrastructure.Services.SceneLoader", "GameLevelsManager", "ShopService"})
+  for (const char* asset : {"AudioClip", "RenderTexture", "Material", "Mesh", "AnimatorController",
+                            "Infrastructure.Services.SceneLoader", "GameLevelsManager", "ShopService"})
     EXPECT_NE(engine::TypeRegistry::FindAsset(asset), nullptr) << asset;
   EXPECT_EQ(engine::Startup::FirstScene(), "Boot");
 }

@@ -1,0 +1,81 @@
+// What the animators cost per frame: many animators looping states with clip events and state
+// reports delivered to a handler, and cross-fading now and then. Counters: ns per animator per
+// frame, heap allocations per steady-state frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/AllocationCounter.h"
+#include "platform/engine/EngineLibrary.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/IAnimationEventHandler.h"
+#include "platform/engine/animation/IAnimatorStateEnterHandler.h"
+
+using namespace engine;
+
+namespace {
+
+class Listener : public Behaviour, public IAnimationEventHandler, public IAnimatorStateEnterHandler {
+ public:
+  long events = 0;
+  void OnAnimationEvent(const AnimationEvent&) override { ++events; }
+  void OnAnimatorStateEnter(Animator&, const AnimatorStateInfo&, int) override { ++events; }
+};
+
+void BM_AnimatorsFrame(benchmark::State& state) {
+  TestWorld world(1.0 / 60);
+  auto controller = DataAsset::Create<AnimatorController>("Bench");
+  AnimatorControllerLayer layer;
+  AnimatorState run;
+  run.name = "Run";
+  run.length = 0.5f;
+  run.loop = true;
+  run.reporter = true;
+  run.events = {{0.1f, "Step"}, {0.35f, "Step"}};
+  AnimatorState attack;
+  attack.name = "Attack";
+  attack.length = 0.4f;
+  attack.reporter = true;
+  attack.events = {{0.1f, "InvokeOnAttackStarted"}, {0.2f, "InvokeOnAttackReleased"}, {0.4f, "InvokeOnAttackEnded"}};
+  layer.states = {run, attack};
+  controller->layers.push_back(layer);
+  const int n = static_cast<int>(state.range(0));
+  std::vector<Animator*> animators;
+  for (int i = 0; i < n; ++i) {
+    GameObject* g = GameObject::Create("Model");
+    g->AddComponent<Listener>();
+    auto* a = g->AddComponent<Animator>();
+    a->runtimeAnimatorController = controller.get();
+    animators.push_back(a);
+  }
+  world.RunFrames(120);
+  long before = bench::allocations.load();
+  int frame = 0;
+  for (auto _ : state) {
+    // A few animators change state every frame, as attacks come and go.
+    for (int k = 0; k < 8; ++k) {
+      Animator* a = animators[static_cast<size_t>((frame * 8 + k) % n)];
+      a->CrossFadeInFixedTime(frame % 2 ? "Run" : "Attack", 0.1f);
+    }
+    ++frame;
+    world.Step();
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["ns/animator"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AnimatorsFrame)->Arg(100)->Arg(1000);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::EngineLibrary::Register();  // the animation phase, as the host has it
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

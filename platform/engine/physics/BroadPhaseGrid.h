@@ -1,0 +1,96 @@
+#pragma once
+// The physics broad phase: a uniform grid of cubic cells, each cell listing the entries (proxy
+// slots) whose boxes touch it. An entry whose box spans more than kLargeCells cells along an axis
+// goes to a separate list of large entries instead (a ground plane, a wall), which every query
+// tests directly.
+//
+// Begin(region) starts a build: when the region's cells are few enough (at most kDenseCells, and
+// at most 16 per expected entry) the cells are a plain array over the region, otherwise a hash
+// table of the cells in use. Between builds entries can still be added (colliders enabled between
+// steps); one that falls outside an array's region is refused (Insert returns false) and the caller
+// builds again. Storage is kept from build to build, so a build of no more entries than before
+// allocates nothing.
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Vector3.h"
+
+namespace engine::physics {
+
+class BroadPhaseGrid {
+ public:
+  static constexpr int kLargeCells = 8;
+  static constexpr size_t kDenseCells = 1u << 20;
+
+  struct Cell {
+    int x = 0, y = 0, z = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+  };
+  /// One collider in one cell, with a copy of its box so that candidates are sorted out without
+  /// touching the collider's own record. A seeker looks for its own contacts (a trigger, or a
+  /// collider of a dynamic body).
+  struct Entry {
+    int slot = -1;
+    uint32_t id = 0;
+    int next = -1;  // next entry of the same cell
+    bool seeker = false;
+    Vector3 min, max;
+    bool Overlaps(const Bounds& b) const {
+      Vector3 lo = b.min(), hi = b.max();
+      return min.x <= hi.x && max.x >= lo.x && min.y <= hi.y && max.y >= lo.y && min.z <= hi.z && max.z >= lo.z;
+    }
+  };
+
+  void SetCellSize(float size);
+  float cellSize() const { return size; }
+  /// Empties the grid (keeping its storage) for entries inside `region`, about `expected` of them.
+  void Begin(const Bounds& region, size_t expected);
+  /// False when the box lies outside the region of an array grid (nothing is added then).
+  bool Insert(int slot, uint32_t id, const Bounds& box, bool seeker = false);
+
+  /// True when a box goes to the list of large entries rather than into cells.
+  bool IsLarge(const Bounds& box) const {
+    Cell a = CellOf(box.min()), b = CellOf(box.max());
+    return b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
+  }
+  Cell CellOf(Vector3 p) const;
+  /// The cells a box covers (inclusive), clamped to the grid's coordinate range.
+  void CellRange(const Bounds& box, Cell& lo, Cell& hi) const;
+  /// The first entry of a cell, or -1.
+  int Head(const Cell& c) const;
+  const Entry& At(int entry) const { return entries[static_cast<size_t>(entry)]; }
+  const std::vector<Entry>& Large() const { return large; }
+  /// The box around everything inserted (empty grid: an empty box at the origin).
+  const Bounds& Extent() const { return extent; }
+  bool Empty() const { return entries.empty() && large.empty(); }
+  bool Dense() const { return dense; }
+
+ private:
+  struct Bucket {
+    uint64_t key = 0;
+    int head = -1;  // -1: free bucket
+  };
+  static uint64_t Key(const Cell& c);
+  int* Slot(const Cell& c);  // the head of a cell, made when missing (nullptr: outside the array)
+  Bucket& FindOrAdd(uint64_t key);
+  void Grow();
+
+  float size = 2;
+  float inverse = 0.5f;
+  std::vector<Entry> entries;
+  std::vector<Entry> large;
+  // Array mode: cells [lo, lo + count) of the region.
+  bool dense = false;
+  Cell lo;
+  int nx = 0, ny = 0, nz = 0;
+  std::vector<int> heads;
+  // Hash mode.
+  std::vector<Bucket> buckets;  // power-of-two count
+  size_t used = 0;
+  int shift = 64;  // 64 - log2(bucket count)
+  Bounds extent;
+  bool hasExtent = false;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,674 @@
+#include "platform/engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Dispatch.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/engine/physics/BroadPhaseGrid.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/ICollisionEnterHandler.h"
+#include "platform/engine/physics/ICollisionExitHandler.h"
+#include "platform/engine/physics/ITriggerEnterHandler.h"
+#include "platform/engine/physics/ITriggerExitHandler.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/Rigidbody.h"
+
+namespace engine::physics {
+
+namespace {
+
+struct Proxy {
+  Collider* collider = nullptr;  // nullptr: a free slot
+  uint32_t id = 0;
+  WorldShape shape;
+  Bounds fat;  // the shape's box, grown over this step's sweep
+  Vector3 sweep;
+  const void* body = nullptr;  // the rigid body, or the object for a collider without one
+  int layer = 0;
+  bool trigger = false;
+  bool dynamic = false;  // attached to a body moved by the simulation (enabled, not kinematic)
+  bool large = false;    // in the grid's list of large entries, not in its cells
+  bool Seeker() const { return trigger || dynamic; }
+};
+
+struct Pair {
+  uint32_t a = 0, b = 0;  // ids, a < b
+  int slotA = -1, slotB = -1;
+  bool collision = false;  // two solids (else at least one is a trigger)
+  bool aTrigger = false, bTrigger = false;
+  friend bool operator<(const Pair& x, const Pair& y) {
+    if (x.a != y.a) return x.a < y.a;
+    if (x.b != y.b) return x.b < y.b;
+    return x.collision < y.collision;
+  }
+  friend bool operator==(const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b && x.collision == y.collision; }
+};
+
+struct Event {
+  Pair pair;
+  bool enter = false;
+};
+
+struct State {
+  std::vector<Proxy> proxies;
+  std::vector<int> freeSlots;
+  size_t live = 0;
+  uint32_t nextId = 1;
+  std::vector<Rigidbody*> bodies;
+  BroadPhaseGrid grid;
+  bool gridValid = false;
+  std::vector<Pair> pairs, next;  // touching after the last step; being found in this one
+  std::vector<Event> events, enters;
+  std::vector<uint32_t> stamps;  // per slot: the query that last saw it
+  uint32_t stamp = 0;
+  std::vector<int> found;  // overlap query results (slots)
+  uint32_t matrix[32];
+  PhysicsSettingsValues loaded;  // what a world reset goes back to
+  State() { std::fill(std::begin(matrix), std::end(matrix), 0xFFFFFFFFu); }
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+bool Live(const State& s, int slot, uint32_t id) {
+  return slot >= 0 && static_cast<size_t>(slot) < s.proxies.size() && s.proxies[static_cast<size_t>(slot)].id == id &&
+         id != 0;
+}
+
+/// World position, rotation and scale of a transform in one walk up the hierarchy.
+void WorldPose(const Transform* t, Vector3& position, Quaternion& rotation, Vector3& scale) {
+  position = t->localPosition;
+  rotation = t->localRotation;
+  scale = t->localScale;
+  for (const Transform* p = t->parent(); p; p = p->parent()) {
+    position = p->localPosition + p->localRotation * Vector3::Scale(p->localScale, position);
+    rotation = p->localRotation * rotation;
+    scale = Vector3::Scale(p->localScale, scale);
+  }
+}
+
+WorldShape ShapeNow(const Collider* c) {
+  Vector3 p, s;
+  Quaternion r;
+  WorldPose(c->transform(), p, r, s);
+  return c->ComputeShape(p, r, s);
+}
+
+Rigidbody* FindBody(const Collider* c, const Rigidbody* excluding) {
+  for (const GameObject* g = c->gameObject(); g; g = g->parent())
+    for (const auto& comp : g->AllComponents())
+      if (auto* rb = detail::ComponentAs<Rigidbody>(comp.get()); rb && rb != excluding && !rb->IsDestroyed()) return rb;
+  return nullptr;
+}
+
+bool HitsTriggers(QueryTriggerInteraction q) {
+  return q == QueryTriggerInteraction::Collide ||
+         (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+}
+
+bool Accepts(const Proxy& p, uint32_t layerMask, bool triggers) {
+  return p.collider && ((layerMask >> p.layer) & 1u) && (triggers || !p.trigger);
+}
+
+void ReadProxy(Proxy& p) {
+  Collider* c = p.collider;
+  p.shape = ShapeNow(c);
+  p.trigger = c->isTrigger;
+  p.layer = c->gameObject()->layer & 31;
+  Rigidbody* rb = c->attachedRigidbody();
+  p.body = rb ? static_cast<const void*>(rb) : static_cast<const void*>(c->gameObject());
+  p.dynamic = rb && !rb->isKinematic && rb->isActiveAndEnabled();
+}
+
+void RebuildGrid(State& s) {
+  // The region of the grid: around every box small enough to go into cells.
+  const float span = s.grid.cellSize() * BroadPhaseGrid::kLargeCells;
+  Bounds region;
+  bool any = false;
+  size_t count = 0;
+  for (const Proxy& p : s.proxies) {
+    if (!p.collider) continue;
+    ++count;
+    Vector3 size = p.fat.size();
+    if (size.x >= span || size.y >= span || size.z >= span) continue;
+    if (any) {
+      region.SetMinMax(Vector3::Min(region.min(), p.fat.min()), Vector3::Max(region.max(), p.fat.max()));
+    } else {
+      region = p.fat;
+      any = true;
+    }
+  }
+  s.grid.Begin(region, count);
+  s.gridValid = true;
+  for (size_t i = 0; i < s.proxies.size(); ++i) {
+    Proxy& p = s.proxies[i];
+    if (!p.collider) continue;
+    p.large = s.grid.IsLarge(p.fat);
+    if (!s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.Seeker())) s.gridValid = false;
+  }
+}
+
+/// Calls fn(slot) once for every collider in the grid's cells that touch `box` (the large ones
+/// are not in cells): by walking the cells when they are not too many, else by going through
+/// every collider.
+template <class Fn>
+void ForEachInCells(State& s, const Bounds& box, Fn fn) {
+  const Bounds& extent = s.grid.Extent();
+  Vector3 lo = Vector3::Max(box.min(), extent.min()), hi = Vector3::Min(box.max(), extent.max());
+  if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return;
+  BroadPhaseGrid::Cell a = s.grid.CellOf(lo), b = s.grid.CellOf(hi);
+  const double cells = static_cast<double>(b.x - a.x + 1) * (b.y - a.y + 1) * (b.z - a.z + 1);
+  if (cells > 4096 && cells > static_cast<double>(s.proxies.size())) {
+    for (size_t j = 0; j < s.proxies.size(); ++j)
+      if (s.proxies[j].collider && !s.proxies[j].large) fn(static_cast<int>(j));
+    return;
+  }
+  const uint32_t stamp = ++s.stamp;
+  for (int x = a.x; x <= b.x; ++x)
+    for (int y = a.y; y <= b.y; ++y)
+      for (int z = a.z; z <= b.z; ++z)
+        for (int e = s.grid.Head(BroadPhaseGrid::Cell{x, y, z}); e >= 0; e = s.grid.At(e).next) {
+          const auto& entry = s.grid.At(e);
+          if (!Live(s, entry.slot, entry.id) || s.stamps[static_cast<size_t>(entry.slot)] == stamp) continue;
+          s.stamps[static_cast<size_t>(entry.slot)] = stamp;
+          fn(entry.slot);
+        }
+}
+
+/// Whether the pair touched in the last step (the pairs are sorted).
+bool WasTouching(const State& s, uint32_t a, uint32_t b, bool collision) {
+  Pair key;
+  key.a = std::min(a, b);
+  key.b = std::max(a, b);
+  key.collision = collision;
+  return std::binary_search(s.pairs.begin(), s.pairs.end(), key);
+}
+
+/// Touching at the end of the step; or, for a pair not touching before, anywhere along this
+/// step's moves (a fast body passing through gets its enter, and its exit in the next step).
+bool Touching(const State& s, const Proxy& p, const Proxy& q, bool collision) {
+  if (Overlap(p.shape, q.shape)) return true;
+  Vector3 d = p.sweep - q.sweep;
+  float small = 0.5f * std::min(p.shape.inner, q.shape.inner);
+  if (d.sqrMagnitude() <= small * small) return false;
+  return !WasTouching(s, p.id, q.id, collision) && SweptOverlap(p.shape, d, q.shape);
+}
+
+/// Adds the pair of slots i and j to the step's pairs when they touch.
+void Consider(State& s, int i, int j) {
+  const Proxy& p = s.proxies[static_cast<size_t>(i)];
+  const Proxy& q = s.proxies[static_cast<size_t>(j)];
+  const bool triggerPair = p.trigger || q.trigger;
+  if (!triggerPair && !p.dynamic && !q.dynamic) return;  // solids touch only when one is moved by the simulation
+  if (p.body == q.body) return;
+  if (!((s.matrix[p.layer] >> q.layer) & 1u)) return;
+  if (!p.fat.Intersects(q.fat)) return;
+  if (!Touching(s, p, q, !triggerPair)) return;
+  Pair pair;
+  bool pFirst = p.id < q.id;
+  pair.a = pFirst ? p.id : q.id;
+  pair.b = pFirst ? q.id : p.id;
+  pair.slotA = pFirst ? i : j;
+  pair.slotB = pFirst ? j : i;
+  pair.collision = !triggerPair;
+  pair.aTrigger = pFirst ? p.trigger : q.trigger;
+  pair.bTrigger = pFirst ? q.trigger : p.trigger;
+  s.next.push_back(pair);
+}
+
+void FindPairs(State& s) {
+  s.next.clear();
+  const auto& large = s.grid.Large();
+  // Seekers (triggers, and colliders of dynamic bodies) in the grid against their cells and every
+  // large collider. A pair met in several cells is taken in the cell holding the lowest corner of
+  // the overlap of the two boxes; of two seekers, the lower slot takes it.
+  for (size_t i = 0; i < s.proxies.size(); ++i) {
+    const Proxy& p = s.proxies[i];
+    if (!p.collider || !p.Seeker()) continue;
+    const int slot = static_cast<int>(i);
+    if (p.large) continue;
+    BroadPhaseGrid::Cell lo, hi;
+    s.grid.CellRange(p.fat, lo, hi);
+    for (int x = lo.x; x <= hi.x; ++x)
+      for (int y = lo.y; y <= hi.y; ++y)
+        for (int z = lo.z; z <= hi.z; ++z) {
+          const BroadPhaseGrid::Cell cell{x, y, z};
+          // The grid was built just now: every entry is live, and carries the box and trigger
+          // flag it was built with.
+          for (int e = s.grid.Head(cell); e >= 0; e = s.grid.At(e).next) {
+            const BroadPhaseGrid::Entry& entry = s.grid.At(e);
+            const int j = entry.slot;
+            if (j == slot || (entry.seeker && j < slot)) continue;
+            if (!entry.Overlaps(p.fat)) continue;
+            if (!(s.grid.CellOf(Vector3::Max(p.fat.min(), entry.min)) == cell)) continue;
+            Consider(s, slot, j);
+          }
+        }
+    for (const auto& e : large)
+      if (Live(s, e.slot, e.id)) Consider(s, slot, e.slot);
+  }
+  // Large seekers against the colliders in the grid that are not seekers (grid seekers met them
+  // above), and large colliders against each other.
+  for (size_t li = 0; li < large.size(); ++li) {
+    const auto& l = large[li];
+    if (!Live(s, l.slot, l.id)) continue;
+    if (s.proxies[static_cast<size_t>(l.slot)].Seeker()) {
+      const Bounds box = s.proxies[static_cast<size_t>(l.slot)].fat;
+      ForEachInCells(s, box, [&](int j) {
+        if (!s.proxies[static_cast<size_t>(j)].Seeker()) Consider(s, l.slot, j);
+      });
+    }
+    for (size_t mi = li + 1; mi < large.size(); ++mi)
+      if (Live(s, large[mi].slot, large[mi].id)) Consider(s, l.slot, large[mi].slot);
+  }
+  std::sort(s.next.begin(), s.next.end());
+}
+
+/// Exits (pairs of the last step no longer touching, both still in the simulation), then enters.
+void Diff(State& s) {
+  s.events.clear();
+  s.enters.clear();
+  size_t i = 0, j = 0;
+  auto exit = [&](const Pair& p) {
+    if (Live(s, p.slotA, p.a) && Live(s, p.slotB, p.b)) s.events.push_back(Event{p, false});
+  };
+  while (i < s.pairs.size() || j < s.next.size()) {
+    if (j == s.next.size() || (i < s.pairs.size() && s.pairs[i] < s.next[j])) {
+      exit(s.pairs[i++]);
+    } else if (i == s.pairs.size() || s.next[j] < s.pairs[i]) {
+      s.enters.push_back(Event{s.next[j++], true});
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  s.events.insert(s.events.end(), s.enters.begin(), s.enters.end());
+  s.pairs.swap(s.next);
+}
+
+void Deliver(const Event& ev, Collider* self, Collider* other) {
+  GameObject* g = self->gameObject();
+  if (ev.pair.collision) {
+    if (ev.enter) {
+      Dispatch::Send<ICollisionEnterHandler>(g, [other](ICollisionEnterHandler& h) { h.OnCollisionEnter(*other); },
+                                           "OnCollisionEnter");
+    } else {
+      Dispatch::Send<ICollisionExitHandler>(g, [other](ICollisionExitHandler& h) { h.OnCollisionExit(*other); },
+                                            "OnCollisionExit");
+    }
+  } else if (ev.enter) {
+    Dispatch::Send<ITriggerEnterHandler>(g, [other](ITriggerEnterHandler& h) { h.OnTriggerEnter(*other); }, "OnTriggerEnter");
+  } else {
+    Dispatch::Send<ITriggerExitHandler>(g, [other](ITriggerExitHandler& h) { h.OnTriggerExit(*other); }, "OnTriggerExit");
+  }
+}
+
+void Dispatch(State& s) {
+  if (s.events.empty()) return;
+  CallbackScope scope;
+  // Handlers may enable, disable and destroy colliders: each event checks that both of its
+  // colliders are still in the simulation, before each of its two deliveries.
+  for (size_t k = 0; k < s.events.size(); ++k) {
+    const Event ev = s.events[k];
+    const Pair& p = ev.pair;
+    auto live = [&] { return Live(s, p.slotA, p.a) && Live(s, p.slotB, p.b); };
+    if (!live()) continue;
+    Collider* a = s.proxies[static_cast<size_t>(p.slotA)].collider;
+    Collider* b = s.proxies[static_cast<size_t>(p.slotB)].collider;
+    // A trigger contact goes to the trigger side(s), a collision to both sides.
+    if (p.collision || p.aTrigger) Deliver(ev, a, b);
+    if ((p.collision || p.bTrigger) && live()) Deliver(ev, b, a);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- membership
+
+void PhysicsWorld::Register(Collider* c) {
+  if (c->proxy >= 0 || !c->gameObject()) return;
+  State& s = S();
+  int slot = 0;
+  if (!s.freeSlots.empty()) {
+    slot = s.freeSlots.back();
+    s.freeSlots.pop_back();
+  } else {
+    slot = static_cast<int>(s.proxies.size());
+    s.proxies.emplace_back();
+    s.stamps.push_back(0);
+  }
+  c->proxy = slot;
+  c->body = FindBody(c, nullptr);
+  Proxy& p = s.proxies[static_cast<size_t>(slot)];
+  p = Proxy{};
+  p.collider = c;
+  p.id = s.nextId++;
+  ReadProxy(p);
+  p.fat = p.shape.bounds;
+  p.large = s.gridValid && s.grid.IsLarge(p.fat);
+  ++s.live;
+  // Between steps a new collider joins the grid at once, unless it lies outside its region; then
+  // the next query builds the grid again.
+  if (s.gridValid && !s.grid.Insert(slot, p.id, p.fat, p.Seeker())) s.gridValid = false;
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+  if (c->proxy < 0) return;
+  State& s = S();
+  size_t slot = static_cast<size_t>(c->proxy);
+  if (slot < s.proxies.size() && s.proxies[slot].collider == c) {
+    s.proxies[slot] = Proxy{};
+    s.freeSlots.push_back(static_cast<int>(slot));
+    --s.live;
+  }
+  c->proxy = -1;
+  c->body = nullptr;
+}
+
+void PhysicsWorld::Reattach(Collider* c) {
+  if (c->proxy >= 0) c->body = FindBody(c, nullptr);
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rb) {
+  State& s = S();
+  if (rb->listIndex >= 0) return;
+  rb->listIndex = static_cast<int>(s.bodies.size());
+  s.bodies.push_back(rb);
+  rb->stepDisplacement = Vector3::zero;
+  // Colliders already in the simulation below it may belong to it now (it was just added).
+  if (rb->gameObject()) AttachSubtree(rb->gameObject(), rb);
+}
+
+void PhysicsWorld::AttachSubtree(const GameObject* g, Rigidbody* rb) {
+  for (const auto& comp : g->AllComponents())
+    if (auto* c = detail::ComponentAs<Collider>(comp.get()); c && c->proxy >= 0 && c->body != rb) c->body = FindBody(c, nullptr);
+  for (size_t i = 0; i < g->childCount(); ++i) AttachSubtree(g->GetChild(i), rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* rb) {
+  State& s = S();
+  if (rb->listIndex < 0) return;
+  size_t i = static_cast<size_t>(rb->listIndex);
+  if (i < s.bodies.size() && s.bodies[i] == rb) {
+    s.bodies[i] = s.bodies.back();
+    s.bodies[i]->listIndex = static_cast<int>(i);
+    s.bodies.pop_back();
+  }
+  rb->listIndex = -1;
+}
+
+void PhysicsWorld::ForgetBody(Rigidbody* rb) {
+  for (Proxy& p : S().proxies)
+    if (p.collider && p.collider->body == rb) p.collider->body = FindBody(p.collider, rb);
+}
+
+// ---------------------------------------------------------------- stepping
+
+void PhysicsWorld::Integrate(Rigidbody* rb, float dt) {
+  Transform* t = rb->transform();
+  const Vector3 before = t->position();
+  Vector3 after = before;
+  if (rb->isKinematic) {
+    if (rb->hasTarget) after = rb->target;
+    if (rb->hasTargetRotation) t->SetRotation(rb->targetRotation);
+  } else {
+    Vector3 accel = rb->force + (rb->useGravity ? Physics::gravity : Vector3::zero);
+    rb->linear += accel * dt;
+    if (rb->drag > 0) rb->linear *= 1.0f / (1.0f + rb->drag * dt);
+    rb->angular += rb->torque * dt;
+    if (rb->angularDrag > 0) rb->angular *= 1.0f / (1.0f + rb->angularDrag * dt);
+    float w = rb->angular.magnitude();
+    if (rb->maxAngularVelocity >= 0 && w > rb->maxAngularVelocity) {
+      rb->angular *= rb->maxAngularVelocity / w;
+      w = rb->maxAngularVelocity;
+    }
+    after = rb->hasTarget ? rb->target : before + rb->linear * dt;
+    if (rb->hasTargetRotation) {
+      t->SetRotation(rb->targetRotation);
+    } else if (w > 1e-9f) {
+      t->SetRotation(Quaternion::AngleAxis(w * dt * Mathf::Rad2Deg, rb->angular / w) * t->rotation());
+    }
+  }
+  if (after.x != before.x || after.y != before.y || after.z != before.z) t->SetPosition(after);
+  rb->stepDisplacement = after - before;
+  rb->force = rb->torque = Vector3::zero;
+  rb->hasTarget = rb->hasTargetRotation = false;
+}
+
+void PhysicsWorld::Step(float dt) {
+  State& s = S();
+  // 1. Bodies move. A body enabled by a handler later in this step waits for the next one.
+  const size_t bodyCount = s.bodies.size();
+  for (size_t i = 0; i < bodyCount && i < s.bodies.size(); ++i) {
+    Rigidbody* rb = s.bodies[i];
+    if (rb->IsDestroyed() || !rb->isActiveAndEnabled()) continue;
+    Integrate(rb, dt);
+  }
+  // 2. Colliders take their new shapes, grown over the move of their body.
+  for (Proxy& p : s.proxies) {
+    if (!p.collider) continue;
+    ReadProxy(p);
+    Rigidbody* rb = p.collider->attachedRigidbody();
+    p.sweep = rb && rb->listIndex >= 0 ? rb->stepDisplacement : Vector3::zero;
+    p.fat = p.shape.bounds;
+    if (!(p.sweep == Vector3::zero)) p.fat.Encapsulate(Bounds(p.shape.bounds.center - p.sweep, p.shape.bounds.size()));
+  }
+  RebuildGrid(s);
+  // 3. Pairs, their changes, and the handlers.
+  FindPairs(s);
+  Diff(s);
+  Dispatch(s);
+}
+
+void PhysicsWorld::Sync() {
+  State& s = S();
+  for (Proxy& p : s.proxies) {
+    if (!p.collider) continue;
+    ReadProxy(p);
+    p.sweep = Vector3::zero;
+    p.fat = p.shape.bounds;
+  }
+  RebuildGrid(s);
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+                           QueryTriggerInteraction q, RaycastHit* hit) {
+  State& s = S();
+  if (Physics::autoSyncTransforms || !s.gridValid) Sync();
+  Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero || !(maxDistance >= 0)) return false;
+  const bool triggers = HitsTriggers(q);
+  float best = maxDistance;
+  int bestSlot = -1;
+  Vector3 bestNormal;
+  uint32_t stamp = ++s.stamp;
+  auto test = [&](int slot) {
+    Proxy& p = s.proxies[static_cast<size_t>(slot)];
+    if (s.stamps[static_cast<size_t>(slot)] == stamp) return;
+    s.stamps[static_cast<size_t>(slot)] = stamp;
+    if (!Accepts(p, layerMask, triggers)) return;
+    float t = 0;
+    Vector3 n;
+    if (!physics::Raycast(p.shape, origin, dir, best, t, n)) return;
+    if (bestSlot >= 0 && t == best && s.proxies[static_cast<size_t>(bestSlot)].id < p.id) return;
+    best = t;
+    bestSlot = slot;
+    bestNormal = n;
+  };
+  for (const auto& e : s.grid.Large())
+    if (Live(s, e.slot, e.id)) test(e.slot);
+
+  // The cells along the ray, within the box around everything in the grid.
+  const Bounds& box = s.grid.Extent();
+  float t0 = 0, t1 = best;
+  bool inside = true;
+  for (int i = 0; i < 3 && inside; ++i) {
+    float lo = box.min()[i], hi = box.max()[i];
+    if (std::fabs(dir[i]) < 1e-12f) {
+      if (origin[i] < lo || origin[i] > hi) inside = false;
+      continue;
+    }
+    float a = (lo - origin[i]) / dir[i], b = (hi - origin[i]) / dir[i];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) inside = false;
+  }
+  if (inside && !s.grid.Empty()) {
+    const float size = s.grid.cellSize();
+    Vector3 start = origin + dir * t0;
+    BroadPhaseGrid::Cell cell = s.grid.CellOf(start);
+    int stepDir[3];
+    float tMax[3], tDelta[3];
+    int c[3] = {cell.x, cell.y, cell.z};
+    for (int i = 0; i < 3; ++i) {
+      if (dir[i] > 0) {
+        stepDir[i] = 1;
+        tMax[i] = t0 + ((static_cast<float>(c[i]) + 1) * size - start[i]) / dir[i];
+        tDelta[i] = size / dir[i];
+      } else if (dir[i] < 0) {
+        stepDir[i] = -1;
+        tMax[i] = t0 + (static_cast<float>(c[i]) * size - start[i]) / dir[i];
+        tDelta[i] = -size / dir[i];
+      } else {
+        stepDir[i] = 0;
+        tMax[i] = Physics::Infinity;
+        tDelta[i] = Physics::Infinity;
+      }
+    }
+    float tCell = t0;
+    // Every cell the ray crosses inside the box; a hit nearer than the next cell's entry ends it.
+    for (int guard = 0; guard < 1 << 22; ++guard) {
+      if (tCell > best || tCell > t1) break;
+      for (int e = s.grid.Head(BroadPhaseGrid::Cell{c[0], c[1], c[2]}); e >= 0; e = s.grid.At(e).next) {
+        const auto& entry = s.grid.At(e);
+        if (Live(s, entry.slot, entry.id)) test(entry.slot);
+      }
+      int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
+      tCell = tMax[axis];
+      if (!std::isfinite(tCell)) break;
+      c[axis] += stepDir[axis];
+      tMax[axis] += tDelta[axis];
+    }
+  }
+  if (bestSlot < 0) return false;
+  if (hit) {
+    Proxy& p = s.proxies[static_cast<size_t>(bestSlot)];
+    hit->collider = p.collider;
+    hit->transform = p.collider->transform();
+    hit->rigidbody = p.collider->attachedRigidbody();
+    hit->distance = best;
+    hit->point = origin + dir * best;
+    hit->normal = bestNormal;
+  }
+  return true;
+}
+
+int PhysicsWorld::Overlap(const WorldShape& shape, uint32_t layerMask, QueryTriggerInteraction q,
+                          std::vector<Collider*>* list, std::span<Collider*> results) {
+  State& s = S();
+  if (Physics::autoSyncTransforms || !s.gridValid) Sync();
+  const bool triggers = HitsTriggers(q);
+  s.found.clear();
+  for (const auto& e : s.grid.Large()) {
+    const Proxy& p = s.proxies[static_cast<size_t>(e.slot)];
+    if (Live(s, e.slot, e.id) && Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape))
+      s.found.push_back(e.slot);
+  }
+  ForEachInCells(s, shape.bounds, [&](int slot) {
+    const Proxy& p = s.proxies[static_cast<size_t>(slot)];
+    if (Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape)) s.found.push_back(slot);
+  });
+  std::sort(s.found.begin(), s.found.end(), [&](int a, int b) {
+    return s.proxies[static_cast<size_t>(a)].id < s.proxies[static_cast<size_t>(b)].id;
+  });
+  int written = 0;
+  for (int slot : s.found) {
+    Collider* c = s.proxies[static_cast<size_t>(slot)].collider;
+    if (list) {
+      list->push_back(c);
+      ++written;
+    } else if (static_cast<size_t>(written) < results.size()) {
+      results[static_cast<size_t>(written++)] = c;
+    }
+  }
+  return written;
+}
+
+bool PhysicsWorld::BodyBounds(const Rigidbody* body, Bounds& out) {
+  bool any = false;
+  for (const Proxy& p : S().proxies) {
+    if (!p.collider || p.collider->attachedRigidbody() != body) continue;
+    Bounds b = ShapeNow(p.collider).bounds;
+    if (any) {
+      out.Encapsulate(b);
+    } else {
+      out = b;
+      any = true;
+    }
+  }
+  return any;
+}
+
+// ---------------------------------------------------------------- settings
+
+bool PhysicsWorld::LayersCollide(int a, int b) { return (S().matrix[a & 31] >> (b & 31)) & 1u; }
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+  State& s = S();
+  a &= 31;
+  b &= 31;
+  if (collide) {
+    s.matrix[a] |= 1u << b;
+    s.matrix[b] |= 1u << a;
+  } else {
+    s.matrix[a] &= ~(1u << b);
+    s.matrix[b] &= ~(1u << a);
+  }
+}
+
+void PhysicsWorld::SetCellSize(float size) {
+  S().grid.SetCellSize(size);
+  S().gridValid = false;
+}
+
+float PhysicsWorld::CellSize() { return S().grid.cellSize(); }
+
+size_t PhysicsWorld::Count() { return S().live; }
+
+void PhysicsWorld::Apply(const PhysicsSettingsValues& v) {
+  State& s = S();
+  std::copy(std::begin(v.matrix), std::end(v.matrix), std::begin(s.matrix));
+  Physics::gravity = v.gravity;
+  Physics::queriesHitTriggers = v.queriesHitTriggers;
+  Physics::autoSyncTransforms = false;
+  s.grid.SetCellSize(v.cellSize);
+  s.gridValid = false;
+}
+
+void PhysicsWorld::SetLoadedSettings(const PhysicsSettingsValues& v) {
+  S().loaded = v;
+  Apply(v);
+}
+
+void PhysicsWorld::ResetSettings() { Apply(S().loaded); }
+
+void PhysicsWorld::Reset() {
+  State& s = S();
+  // Every collider and body has left with its objects; what remains is bookkeeping.
+  s.pairs.clear();
+  s.next.clear();
+  s.events.clear();
+  ResetSettings();
+}
+
+}  // namespace engine::physics

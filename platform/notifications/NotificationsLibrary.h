@@ -1,0 +1,11 @@
+#pragma once
+// The local notification service's registration (see platform/engine/Libraries.h): due
+// notifications are delivered at the input step of every frame. Registers the in-game ads (and
+// what is below them) first.
+namespace engine::notifications {
+
+struct NotificationsLibrary {
+  static void Register();
+};
+
+}  // namespace engine::notifications
