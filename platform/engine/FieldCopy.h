@@ -18,7 +18,10 @@
 //   - everything else by assignment: numbers, enums, strings, lists and maps of those, kinds with
 //     their own JSON form (JsonField), plain pointers (data assets, prefabs);
 //   - engine::Ref<T> by assignment too; Instantiate then points each Ref into the copied tree at
-//     the copy of its target.
+//     the copy of its target;
+//   - a kind that specializes FieldCopier<T> (below) the way it says: a shared record that every
+//     container must own for itself, for instance; lists and maps of it element by element.
+//     Without one, a std::shared_ptr is assigned, so the copy shares the object.
 // Besides the fields the engine copies an object's name, a behaviour's enabled flag and, for a
 // transform, its local pose (Transform::Fields).
 //
@@ -38,6 +41,13 @@ namespace engine {
 
 template <JsonRecord T>
 bool CopyFields(const T& from, T& to);
+
+/// How a field of kind T is copied when assignment is not right for it. Specialize with
+///   static void Copy(const T& from, T& to);
+template <class T>
+struct FieldCopier {};
+template <class T>
+concept HasFieldCopier = requires(const T& from, T& to) { FieldCopier<T>::Copy(from, to); };
 
 namespace detail {
 
@@ -63,22 +73,28 @@ struct IsStringMap : std::false_type {};
 template <class V, class C, class A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
 
+/// Kinds copied one by one rather than assigned whole.
+template <class T>
+concept CopiedByParts = JsonRecord<T> || HasFieldCopier<T>;
+
 template <class T>
 void CopyField(const T& from, T& to) {
-  if constexpr (JsonRecord<T>) {
+  if constexpr (HasFieldCopier<T>) {
+    FieldCopier<T>::Copy(from, to);
+  } else if constexpr (JsonRecord<T>) {
     CopyFields(from, to);
   } else if constexpr (IsVector<T>::value) {
-    if constexpr (JsonRecord<typename T::value_type>) {
+    if constexpr (CopiedByParts<typename T::value_type>) {
       to.clear();
       to.resize(from.size());
-      for (size_t i = 0; i < from.size(); ++i) CopyFields(from[i], to[i]);
+      for (size_t i = 0; i < from.size(); ++i) CopyField(from[i], to[i]);
     } else {
       to = from;
     }
   } else if constexpr (IsStringMap<T>::value) {
-    if constexpr (JsonRecord<typename T::mapped_type>) {
+    if constexpr (CopiedByParts<typename T::mapped_type>) {
       to.clear();
-      for (const auto& [key, value] : from) CopyFields(value, to[key]);
+      for (const auto& [key, value] : from) CopyField(value, to[key]);
     } else {
       to = from;
     }
