@@ -22,7 +22,7 @@ namespace {
 struct Hook {
   int id;  // 0: removed while the hooks were running, erased after
   int order;
-  std::shared_ptr<std::function<void()>> fn;
+  std::unique_ptr<std::function<void()>> fn;  // apart from the list: it stays put while it runs
 };
 struct Queued {
   Object* object;
@@ -82,15 +82,16 @@ void RunHooks(FramePhase phase) {
   auto& list = w.hooks[p];
   if (list.empty()) return;
   // A hook may add or remove hooks: one added after the running one runs in this pass too (one
-  // added before it moves the running index on), one removed is not called any more; the running
-  // one is held until it returns.
+  // added before it moves the running index on), one removed is not called any more. Removed
+  // hooks are only erased once no phase is running (EraseRemovedHooks), and each function lives
+  // on the heap apart from the list, so the running one stays where it is until it returns.
   CallbackScope scope;
   ++w.runningHooks;
   w.phaseRunning[p] = true;
   for (w.running[p] = 0; w.running[p] < list.size(); ++w.running[p]) {
     if (list[w.running[p]].id == 0) continue;
-    std::shared_ptr<std::function<void()>> fn = list[w.running[p]].fn;
-    Guarded("frame hook", [&] { (*fn)(); });
+    std::function<void()>* fn = list[w.running[p]].fn.get();
+    Guarded("frame hook", [fn] { (*fn)(); });
   }
   w.phaseRunning[p] = false;
   --w.runningHooks;
@@ -255,7 +256,7 @@ int World::AddHook(FramePhase phase, int order, std::function<void()> fn) {
   auto& list = w.hooks[p];
   auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
   const size_t index = static_cast<size_t>(at - list.begin());
-  list.insert(at, Hook{id, order, std::make_shared<std::function<void()>>(std::move(fn))});
+  list.insert(at, Hook{id, order, std::make_unique<std::function<void()>>(std::move(fn))});
   // Placed before (or at) the running hook: the running index follows the hook it points at.
   if (w.phaseRunning[p] && index <= w.running[p]) ++w.running[p];
   return id;

@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 struct CanvasState {
   std::vector<Canvas*> enabled;
-  std::vector<Canvas*> roots;  // scratch of UpdateCanvases (kept between calls)
+  std::vector<Canvas*> roots;  // the root canvases, in the order they were enabled
+  bool rootsKnown = false;     // roots is up to date (see HierarchyChanged)
   int screenWidth = -1;        // the screen size at the last update
   int screenHeight = -1;
 };
@@ -67,13 +68,19 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
   auto& list = Enabled();
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  C().rootsKnown = false;
   if (RectTransform* r = rectTransform()) {
     r->SyncChain();
     LayoutRebuilder::SetDirty(r);  // its tree is laid out at the next update
   }
 }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+  std::erase(Enabled(), this);
+  C().rootsKnown = false;
+}
+
+void Canvas::HierarchyChanged() { C().rootsKnown = false; }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   std::vector<Graphic*> out;
@@ -113,10 +120,15 @@ void Canvas::UpdateCanvases() {
   // Once a frame (and before a hit test). Only what was marked is laid out again
   // (LayoutRebuilder.h); with nothing marked this costs a few checks per root canvas.
   CanvasState& s = C();
-  // A copy (kept between calls): placing and layout never call out, but stay safe if they did.
-  s.roots.clear();
-  for (Canvas* c : s.enabled)
-    if (EnabledCanvas(c) && c->isRootCanvas()) s.roots.push_back(c);
+  // Which enabled canvases are roots changes only when a canvas is enabled or disabled or a UI
+  // element moves to another parent (HierarchyChanged); found again only then. Placing and
+  // layout never call out, so nothing changes the list while it is walked.
+  if (!s.rootsKnown) {
+    s.roots.clear();
+    for (Canvas* c : s.enabled)
+      if (EnabledCanvas(c) && c->isRootCanvas()) s.roots.push_back(c);
+    s.rootsKnown = true;
+  }
   // A root canvas fills the screen: a new screen size changes every rectangle on it.
   const bool screenChanged = Screen::width() != s.screenWidth || Screen::height() != s.screenHeight;
   s.screenWidth = Screen::width();

@@ -46,6 +46,9 @@ class Canvas : public Behaviour {
   static void UpdateCanvases();
   /// Forgets every enabled canvas (a world reset).
   static void Reset();
+  /// A rect transform moved to another parent (it or an ancestor): which canvases are roots is
+  /// worked out again at the next update. Enabling and disabling a canvas does the same.
+  static void HierarchyChanged();
 
   void Awake() override;
   void OnEnable() override;

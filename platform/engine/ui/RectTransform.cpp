@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/input/Screen.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void RectTransform::CopyPoseFrom(const Transform& other) {
 }
 
 void RectTransform::OnTransformParentChanged() {
+  Canvas::HierarchyChanged();  // a canvas here may have gained or lost one above it
   // The engine calls this before it writes a kept world pose, so a move by other code that was
   // not taken over yet was made where the element was last synced.
   if (state == SyncState::Synced && !SameXY(localPosition, syncedLocal)) {
