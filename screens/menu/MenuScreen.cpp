@@ -10,7 +10,7 @@ namespace Core::MainMenu {
 
 using Features::SimpleAnimation::SimpleAnimationExtensions;
 
-engine::RectTransform* MenuScreen::RectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* MenuScreen::RectTransform() const { return engine::RectTransform::Of(transform()); }
 
 void MenuScreen::Awake() {
   SelectDefaultButton();

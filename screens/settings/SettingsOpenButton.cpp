@@ -7,7 +7,7 @@
 namespace Core::UI::Providers {
 
 engine::RectTransform* SettingsOpenButton::RectTransform() const {
-  return dynamic_cast<engine::RectTransform*>(transform());
+  return engine::RectTransform::Of(transform());
 }
 
 void SettingsOpenButton::Awake() {

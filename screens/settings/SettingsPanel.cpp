@@ -17,7 +17,7 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 using ::Infrastructure::Services::PersistentData;
 using ::Infrastructure::Services::Service;
 
-engine::RectTransform* SettingsPanel::RectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* SettingsPanel::RectTransform() const { return engine::RectTransform::Of(transform()); }
 
 void SettingsPanel::ManualAwake() {
   persistentData = &Service::Get<PersistentData>();

@@ -6,7 +6,7 @@
 
 namespace Core::UI::Warnings {
 
-engine::RectTransform* WarningView::RectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* WarningView::RectTransform() const { return engine::RectTransform::Of(transform()); }
 
 void WarningView::OnDestroy() { scaleTween.Kill(); }
 
