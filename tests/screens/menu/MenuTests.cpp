@@ -172,6 +172,31 @@ TEST_F(Menu, PlayHidesTheMenuThenSignalsAndTheBannerComesBackWhenTheBarIsGone) {
   EXPECT_TRUE(MenuUIProvider::PlayButton()->button->interactable);
 }
 
+// Asked to hide again while its hide runs (the tutorial and Play both hide the menu), the bar
+// still ends once: one banner, one unregistration, and a show in that window makes nothing.
+TEST_F(Menu, HidingTheBarAgainWhileItHidesEndsItOnce) {
+  ShowMenu();
+  engine::Ref<engine::GameObject> bar = MenuUIProvider::mainMenu->gameObject();
+  engine::GameObject* content = MenuUIProvider::mainMenu->content->gameObject();
+  int shown = 0;
+  engine::Subscription s = IMenuUIProvider::OnMenuShow.Subscribe([&] { ++shown; });
+  ads->calls.clear();
+  MenuUIProvider::Hide();
+  EXPECT_TRUE(content->activeSelf()) << "the hide plays its animation";
+  RunFor(0.05);
+  MenuUIProvider::Hide();
+  MenuUIProvider::Show();
+  EXPECT_EQ(shown, 0);
+  RunFor(1.0);
+  EXPECT_FALSE(bar);
+  EXPECT_EQ(ads->calls, (std::vector<std::string>{"ShowBanner"}));
+  EXPECT_EQ(container->registeredUI.size(), 1u);  // the battle tab is left as it was
+  EXPECT_EQ(LayerChildren(5), (std::vector<std::string>{"BattleTab"}));
+  MenuUIProvider::Hide();  // no bar: nothing
+  EXPECT_EQ(ads->calls.size(), 1u);
+  EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 0u);
+}
+
 TEST_F(Menu, TheBattleTabHoldsTheCrossPromotionTileWhichStaysHiddenWhileThePromotionIsOff) {
   ShowMenu();
   engine::GameObject* tile = engine::GameObject::Find(Layer + "BattleTab/Content/HalvoraCrossPromoWindowed");
