@@ -22,6 +22,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "screens/menu/MenuUIProvider.h"
+#include "screens/settings/SettingsUIProvider.h"
 #include "studio/crosspromo/HalvoraCrossPromoWindowed.h"
 #include "tests/screens/ScreensFixture.h"
 
@@ -407,6 +408,23 @@ TEST_F(Menu, TheTalentsMarkIsRedrawnAfterEveryPurchase) {
   EXPECT_FALSE(mark->activeSelf()) << "a balance change alone does not redraw it";
   ASSERT_TRUE(talents.PurchaseTalent(1, true));  // an ad talent: a purchase all the same
   EXPECT_TRUE(mark->activeSelf());
+}
+
+// The menu's layer lies between the settings button and its panel: the button stays pressable
+// while the menu is up, and the panel opens over the menu.
+TEST_F(Menu, TheSettingsButtonWorksWhileTheMenuIsUp) {
+  ShowMenu();
+  auto* settings = Asset<Core::UI::Providers::SettingsUIProvider>("data/ui/SettingsUIProvider");
+  settings->ManualAwake();
+  world.RunFrames(2);
+  ASSERT_EQ(Click("UIContainer/--- 4 ---/SettingsButton/Button"), "");
+  RunFor(0.5);
+  ASSERT_NE(settings->Panel(), nullptr);
+  EXPECT_NE(Click(Play).find("is covered"), std::string::npos) << "the open panel lies over the menu";
+  ASSERT_EQ(Click("UIContainer/--- 10 ---/SettingsPanel/Content/Window/CloseButton"), "");
+  RunFor(0.5);
+  EXPECT_EQ(settings->Panel(), nullptr);
+  EXPECT_EQ(Click(Play), "");
 }
 
 TEST_F(Menu, OperationsWithoutAMenuSetUpAreRefusedWithAnError) {
