@@ -53,8 +53,6 @@ class Projectile : public engine::Behaviour, public IProjectile {
   std::vector<ProjectileAttribute*> attributes;
 
   Projectile() = default;
-  /// Copies the content fields; the copy has no flight and no attribute copies.
-  Projectile(const Projectile& o) : engine::Behaviour(o), triggerArea(o.triggerArea), attributes(o.attributes) {}
 
   engine::Transform* Owner() override { return transform(); }
   /// The attribute copies of the flight once set, else the model's list.
@@ -98,6 +96,8 @@ class Projectile : public engine::Behaviour, public IProjectile {
   template <class Fn>
   void ForEachAttribute(Fn&& fn);
   void FreeRetired();
+
+  static constexpr std::size_t kCollisionsRoom = 8;
 
   Core::Characters::Interactions::InteractionData interactionData;
   std::vector<std::uint64_t> collisions;  // instance ids of the owners hit in this flight

@@ -77,6 +77,35 @@ INSTANTIATE_TEST_SUITE_P(
                       PiercingCase{7, 9, {"U0 10.0", "U1 8.0", "U2 6.0", "U3 5.0", "U4 4.0", "U5 3.0", "U6 2.0", "U7 2.0"}}),
     [](const ::testing::TestParamInfo<PiercingCase>& info) { return "Piercing" + std::to_string(info.index); });
 
+// A flying bullet copied with Instantiate: the copy has the model's attributes, its own trigger
+// area and none of the flight (no attribute copies, no trigger subscription); the original flies
+// on, hits once and goes back to the pool.
+TEST_F(ProjectileTest, ACopyOfAFlyingBulletTakesNoneOfItsFlight) {
+  SetStat(StatType::ProjectileSpeed, 20);
+  Preset(ProjectileSpawnType::Front, 1, {Point({0, 0, 0.5f})});
+  auto bullet = Bullet();
+  Unit("U0", 5.0f);
+  auto factory = Factory(bullet);
+  auto& volley = Fire(*factory, Shot(10));
+  world.Step();
+  ASSERT_EQ(volley.size(), 1u);
+  auto* original = dynamic_cast<Projectile*>(volley[0]);
+  ASSERT_NE(original, nullptr);
+  ASSERT_TRUE(original->IsFlying());
+
+  GameObject* copyObject = engine::Instantiate(original->gameObject());
+  auto* copy = copyObject->GetComponent<Projectile>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->IsFlying());
+  EXPECT_EQ(copy->Attributes(), bullet->GetComponent<Projectile>()->attributes);
+  EXPECT_NE(copy->Attributes(), original->Attributes());  // the original acts with its own copies
+  EXPECT_EQ(copy->triggerArea.Get(), copyObject->transform()->GetChild(0)->gameObject()->GetComponent<TriggerArea>());
+  world.RunSeconds(1.0);
+  EXPECT_EQ(hits, std::vector<std::string>{"U0 10.0"});
+  EXPECT_FALSE(original->IsFlying());
+  EXPECT_EQ(pool::ObjectPool::SpawnedCount(bullet.get()), 0u);
+}
+
 TEST_F(ProjectileTest, PossibleCollisionsLimitWhatItHits) {
   SetStat(StatType::ProjectileSpeed, 20);
   SetStat(StatType::ProjectilePiercing, 5);
@@ -194,6 +223,38 @@ TEST_F(BounceTest, ADamageOfOneBouncesAsZero) {
   world.RunSeconds(4);
   EXPECT_EQ(hits, (std::vector<std::string>{"X 1.0", "Y 0.0"}));
 }
+
+struct BounceCountCase {
+  bool reduced;
+  std::vector<std::string> expected;
+};
+
+class BounceCountTest : public BounceTest, public ::testing::WithParamInterface<BounceCountCase> {};
+
+TEST_P(BounceCountTest, APassingProjectileBouncesAtEveryHitUnlessTheCountIsReducedAfterTheFirst) {
+  // X and X2 stand on the firing line and are no bounce targets; Y beside them is. The bullet
+  // passes X and ends on X2 (its own damage is not reduced: it has no piercing attribute). The
+  // bounce shots share one record, which every later bouncing hit of the flight halves again, so
+  // the shot launched at X lands with the record already halved at X2.
+  Build({ProjectileSpawnType::Front}, 1);
+  stats->GetStat(StatType::CriticalChance)->baseValue = 0;
+  SetStat(StatType::ProjectilePiercing, 1);
+  bounce->isReducedCountAfterCollision = GetParam().reduced;
+  Unit("X2", 6, 1);
+  for (const char* name : {"X", "X2"}) engine::Destroy(GameObject::Find(name)->GetComponent<FakeUnit>());
+  world.Step();
+  Fire(*factory, Shot(20));
+  world.RunSeconds(4);
+  EXPECT_EQ(hits, GetParam().expected);
+  EXPECT_EQ(pool::ObjectPool::SpawnedCount(shotModel.get()), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BounceCount, BounceCountTest,
+                         ::testing::Values(BounceCountCase{false, {"X 20.0", "X2 20.0", "Y 5.0", "Y 5.0"}},
+                                           BounceCountCase{true, {"X 20.0", "X2 20.0", "Y 10.0"}}),
+                         [](const ::testing::TestParamInfo<BounceCountCase>& info) {
+                           return info.param.reduced ? std::string("ReducedAfterTheFirstHit") : std::string("EveryHit");
+                         });
 
 TEST_F(BounceTest, NoBounceForOtherSpawnTypesOrWithoutATarget) {
   Build({}, 2);  // an empty list never bounces
