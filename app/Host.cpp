@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "app/Autoplay.h"
@@ -24,7 +25,12 @@
 #include "platform/engine/Startup.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Screen.h"
 #include "platform/http/HttpClient.h"
+#include "platform/render/FrameDrawer.h"
+#include "platform/render/GameWindow.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SoftwareCanvas.h"
 
 namespace app {
 
@@ -64,6 +70,25 @@ std::string DataFolderProblem(const std::string& folder) {
   return {};
 }
 
+/// The last frame as a PNG: drawn again in the window (what was presented cannot be read back),
+/// or, without one, in a picture in memory the size of the game's screen.
+void SaveScreenshot(const std::string& path, render::GameWindow* window, render::FrameDrawer* drawer) {
+  if (window != nullptr) {
+    drawer->Draw();
+    if (window->Screenshot(path)) engine::Debug::Log("Screenshot written to \"" + path + "\".");
+    return;
+  }
+  std::unique_ptr<render::SoftwareCanvas> canvas =
+      render::SoftwareCanvas::Create(engine::Screen::width(), engine::Screen::height());
+  if (canvas == nullptr) {
+    engine::Debug::LogError("Screenshot \"" + path + "\": no picture could be made: " + SDL_GetError());
+    return;
+  }
+  render::FrameDrawer offscreen(canvas->renderer());
+  offscreen.Draw();
+  if (render::Screenshot::Save(canvas->renderer(), path)) engine::Debug::Log("Screenshot written to \"" + path + "\".");
+}
+
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -98,16 +123,30 @@ int RunHost(const std::vector<std::string>& args) {
     engine::Debug::CloseLogFile();
     return 1;
   }
-  if (!o.headless)
-    engine::Debug::Log(HasDisplay() ? "The window host is not part of this build; running headless."
-                                    : "No display found; running headless.");
   // Writes cut short by a kill leave their temporary files behind; nothing else removes them.
   engine::Files::RemoveLeftoverTemporaryFiles(dataFolder);
 
   RegisterLibraries();
   engine::Startup::Run();
-  // Every run is headless for now: the bot plays.
-  Autoplay::Install();
+  // With a window the player plays; without one the bot does.
+  std::unique_ptr<render::GameWindow> window;
+  if (!o.headless) {
+    if (HasDisplay() || render::GameWindow::OffscreenDriver()) {
+      std::string why;
+      window = render::GameWindow::Open("chaincrawl", o.windowWidth, o.windowHeight, why);
+      if (!window) engine::Debug::Log("The window could not be opened (" + why + "); running headless.");
+    } else {
+      engine::Debug::Log("No display found; running headless.");
+    }
+  }
+  std::unique_ptr<render::FrameDrawer> drawer;
+  if (window) {
+    drawer = std::make_unique<render::FrameDrawer>(window->renderer());
+    if (!drawer->textProblem().empty())
+      engine::Debug::LogWarning("Texts are not drawn in the window: " + drawer->textProblem() + ".");
+  } else {
+    Autoplay::Install();
+  }
 
   using clock = std::chrono::steady_clock;
   auto next = clock::now();
@@ -116,9 +155,15 @@ int RunHost(const std::vector<std::string>& args) {
   while (!interrupted && !engine::World::QuitRequested()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && engine::Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds) break;
+    // Closing the window ends the run as a quit does: after the last whole frame.
+    if (window && !window->PumpEvents()) break;
     engine::World::Step(o.dt);
     ++frames;
-    if (o.realtime) {
+    if (window) {
+      drawer->Draw();
+      window->Present();
+    }
+    if (o.realtime || window) {
       next += frameTime;
       std::this_thread::sleep_until(next);
     }
@@ -127,6 +172,9 @@ int RunHost(const std::vector<std::string>& args) {
     engine::Debug::Log(std::string("Stopped by ") + (interrupted == SIGINT ? "SIGINT" : "SIGTERM") + " after " +
                        std::to_string(frames) + " frames; everything written so far is saved.");
   }
+  if (!o.screenshot.empty()) SaveScreenshot(o.screenshot, window.get(), drawer.get());
+  drawer.reset();
+  window.reset();
   const int code = engine::World::QuitCode();
   Autoplay::Uninstall();
   engine::World::Reset();

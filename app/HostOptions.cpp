@@ -37,6 +37,8 @@ std::string Usage() {
          "  --config-server URL  address of the publisher's configuration server\n"
          "  --log-file FILE      write every log line to FILE\n"
          "  --events-file FILE   write one JSON line per analytics event to FILE\n"
+         "  --size WxH           the window's size in pixels, 100x100 to 8192x8192 (default 540x960)\n"
+         "  --screenshot FILE    write the last frame as a PNG picture to FILE\n"
          "  --help               show this text\n";
 }
 
@@ -92,6 +94,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--events-file") {
       if (!value(v) || v.empty()) return fail("--events-file needs a file");
       o.eventsFile = v;
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+      o.screenshot = v;
+    } else if (a == "--size") {
+      const size_t x = value(v) ? v.find('x') : std::string::npos;
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 100 ||
+          h < 100 || w > 8192 || h > 8192)
+        return fail("--size needs a width and a height from 100 to 8192, as in 540x960");
+      o.windowWidth = w;
+      o.windowHeight = h;
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -21,6 +21,9 @@ struct HostOptions {
   std::string configServer;
   std::string logFile;
   std::string eventsFile;
+  std::string screenshot;     // empty: no screenshot of the last frame
+  int windowWidth = 540;      // the window's size in pixels (the game's screen is scaled into it)
+  int windowHeight = 960;
   bool help = false;
 };
 

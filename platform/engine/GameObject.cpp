@@ -594,6 +594,9 @@ GameObject* InstantiateImpl(const GameObject* original, Transform* parent, bool 
   // Placement: the original's local pose under the parent, or its world pose at the root.
   // Attached without activation first; the transforms hear of their new parent, then the world
   // pose is set when it is kept, then the copy is made live.
+  // A rect transform that has not placed itself yet (a template fresh from content) is brought
+  // in step first; that changes no placement, only what its localPosition says of it.
+  for (Transform* t = const_cast<Transform*>(original->transform()); t; t = t->parent()) t->BringPoseInStep();
   Vector3 worldPos = original->transform()->position();
   Quaternion worldRot = original->transform()->rotation();
   GameObject* raw = copy.get();

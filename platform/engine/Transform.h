@@ -105,6 +105,11 @@ class Transform : public Component {
   /// hierarchy (once, for the object set; not for those below it).
   virtual void OnActiveInHierarchyChanged() {}
 
+  /// Brings localPosition in step with the placement this transform stands for (a rect
+  /// transform's anchors), for this transform alone. Instantiate calls it on the original and
+  /// its ancestors before it reads the original's world pose.
+  virtual void BringPoseInStep() {}
+
   /// Copies local pose fields from another transform of any kind.
   virtual void CopyPoseFrom(const Transform& other) {
     localPosition = other.localPosition;

@@ -3,7 +3,12 @@
 
 #include <filesystem>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "app/HostOptions.h"
+#include "platform/render/PngReader.h"
 #include "tests/support/Process.h"
 
 using testsupport::RunProcess;
@@ -13,7 +18,8 @@ namespace {
 TEST(HostOptions, ParsesEveryOption) {
   auto r = app::ParseOptions({"--headless", "--data-dir", "/tmp/d", "--frames", "900", "--seconds", "2.5",
                               "--levels", "3", "--seed", "42", "--dt", "0.02", "--config-server",
-                              "http://127.0.0.1:9", "--log-file", "L", "--events-file", "E", "--realtime"});
+                              "http://127.0.0.1:9", "--log-file", "L", "--events-file", "E", "--realtime",
+                              "--size", "720x1280", "--screenshot", "S.png"});
   ASSERT_TRUE(r.options) << r.error;
   const app::HostOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -27,13 +33,17 @@ TEST(HostOptions, ParsesEveryOption) {
   EXPECT_EQ(o.configServer, "http://127.0.0.1:9");
   EXPECT_EQ(o.logFile, "L");
   EXPECT_EQ(o.eventsFile, "E");
+  EXPECT_EQ(o.windowWidth, 720);
+  EXPECT_EQ(o.windowHeight, 1280);
+  EXPECT_EQ(o.screenshot, "S.png");
 }
 
 TEST(HostOptions, RejectsBadOptions) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--dt", "0"},
       {"--dt", "nan"}, {"--seconds", "1x"}, {"--levels", "0"}, {"--seed", "-3"}, {"--data-dir"},
-      {"headless"}, {"--dt", "0.00009"}, {"--dt", "1e-7"}};
+      {"headless"}, {"--dt", "0.00009"}, {"--dt", "1e-7"}, {"--size"}, {"--size", "540"}, {"--size", "99x960"},
+      {"--size", "540x9000"}, {"--size", "ax960"}, {"--size", "540x960x2"}, {"--screenshot"}};
   for (const auto& args : bad) {
     auto r = app::ParseOptions(args);
     EXPECT_FALSE(r.options) << args[0];
@@ -69,6 +79,67 @@ TEST(Host, HeadlessRunStopsAfterTheFramesAsked) {
                                        "--log-file", log});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(std::filesystem::exists(log));
+  std::filesystem::remove_all(dir);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool Near(engine::Color a, engine::Color b) {
+  return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
+}
+
+// The window host with SDL's offscreen driver: the menu drawn in a 540 x 960 window, where the
+// player (not the bot) plays; the screenshot shows the Play button and the level text.
+TEST(Host, AWindowRunDrawsTheMenuAndLeavesThePlayToThePlayer) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // The system's graphics modules that SDL loads keep a few allocations to the end of the
+  // process, which the leak checker of a sanitized build would count against the game.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  std::string dir = testsupport::MakeTempDir();
+  const std::string log = dir + "/log.txt", shot = dir + "/menu.png";
+  auto r = RunProcess(CHAINCRAWL_EXE, {"--frames", "120", "--data-dir", dir + "/data", "--log-file", log,
+                                       "--screenshot", shot});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = ReadAll(log);
+  EXPECT_EQ(text.find("running headless"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Autoplay"), std::string::npos);
+  std::optional<render::PngImage> image = render::PngReader::Read(shot);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(image->width, 540);
+  EXPECT_EQ(image->height, 960);
+  // The Play button's colour in the lower half of the centre column; white letters in the
+  // top fifth (the level bar).
+  const engine::Color play(0.95f, 0.75f, 0.2f, 1);
+  int playRows = 0, lit = 0;
+  for (int y = 480; y < 960; ++y) playRows += Near(image->At(200, y), play) ? 1 : 0;
+  for (int y = 0; y < 192; ++y)
+    for (int x = 100; x < 440; ++x) lit += image->At(x, y).r > 0.8f && image->At(x, y).b > 0.8f ? 1 : 0;
+  EXPECT_GT(playRows, 40);
+  EXPECT_GT(lit, 200);
+  std::filesystem::remove_all(dir);
+}
+
+// With no display the run says so in one line and the bot plays; a screenshot is still drawn,
+// at the game's screen size.
+TEST(Host, WithoutADisplayTheRunIsHeadlessAndCanStillTakeAScreenshot) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  std::string dir = testsupport::MakeTempDir();
+  const std::string log = dir + "/log.txt", shot = dir + "/shot.png";
+  auto r = RunProcess(CHAINCRAWL_EXE, {"--frames", "60", "--data-dir", dir + "/data", "--log-file", log,
+                                       "--screenshot", shot});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(ReadAll(log).find("No display found; running headless."), std::string::npos);
+  std::optional<render::PngImage> image = render::PngReader::Read(shot);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(image->width, 1080);
+  EXPECT_EQ(image->height, 1920);
   std::filesystem::remove_all(dir);
 }
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/input/Screen.h"
@@ -109,6 +110,39 @@ TEST_F(SafeAreaTest, ALayoutTakesTheAnchorsOnceAndTheViewFollowsEveryFrame) {
   EXPECT_FLOAT_EQ(visualizer->bottomPanel->anchorMax().y, 316.0f / 2340.0f);
   EXPECT_FLOAT_EQ(visualizer->safeAreaPanel->anchorMin().y, 316.0f / 2340.0f);
   EXPECT_EQ(rect->anchorMin().y, 216.0f / 2340.0f);  // the layout does not follow
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped settings button (a full-screen template with the layout), copied at the root and then registered under a
+// full-screen layer keeping its world placement, as a screen provider does: the copy covers the
+// safe part of the screen.
+TEST_F(SafeAreaTest, ACopyOfAFullScreenTemplateCoversTheSafeArea) {
+  Device(1080, 1920, 440, engine::Rect(0, 0, 1080, 1920));
+  SafeArea::Refresh();
+  engine::ContentLoader::SetRoot(CHAINCRAWL_SOURCE_DIR "/content");
+  // A template read from content has its anchors but has never placed itself.
+  engine::GameObject* tpl = engine::ContentLoader::LoadPrefab("prefabs/ui/SettingsButton");
+  ASSERT_NE(tpl, nullptr);
+
+  engine::GameObject* layerObject = engine::GameObject::Create("Layer");
+  auto* layer = layerObject->AddComponent<engine::RectTransform>();
+  layer->SetAnchors({0, 0}, {1, 1});
+  layer->SetSizeDelta({0, 0});
+
+  engine::GameObject* copy = engine::Instantiate(tpl);
+  auto* rect = dynamic_cast<engine::RectTransform*>(copy->transform());
+  ASSERT_NE(rect, nullptr);
+  rect->SetParent(layer, true);
+  const float bottom = SafeArea::AnchorMin.y * 1920.0f, top = SafeArea::AnchorMax.y * 1920.0f;
+  const auto corners = rect->GetWorldCorners();
+  EXPECT_FLOAT_EQ(corners[0].x, 0);
+  EXPECT_FLOAT_EQ(corners[0].y, bottom);
+  EXPECT_FLOAT_EQ(corners[2].x, 1080);
+  EXPECT_FLOAT_EQ(corners[2].y, top);
+  engine::ContentLoader::Clear();
 }
 
 }  // namespace

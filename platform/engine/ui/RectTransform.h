@@ -86,6 +86,7 @@ class RectTransform : public Transform {
   void ForceUpdateRectTransforms();
 
   void CopyPoseFrom(const Transform& other) override;
+  void BringPoseInStep() override { Sync(); }
   /// Re-places the element by its anchors in the new parent's rectangle.
   void OnTransformParentChanged() override;
   /// The layout around the element is laid out again (LayoutRebuilder::SetDirty).

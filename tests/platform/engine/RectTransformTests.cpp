@@ -178,6 +178,17 @@ TEST_F(RectTest, CopiesOfATemplatePlaceByTheirAnchorsUnderTheNewParent) {
   screenRect->SetParent(layer, true);
   EXPECT_EQ(screenRect->anchoredPosition(), Vector2(0, 0));
   ExpectRect(WorldRect(screenRect), 0, 0, 1080, 1920);
+
+  // The same straight after it was made, before anything placed it: a screen provider registers
+  // its copy at once.
+  for (Vector2 pivot : {Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(1, 0.25f)}) {
+    sr->SetPivot(pivot);
+    GameObject* fresh = Instantiate(screenTpl.get());
+    auto* freshRect = dynamic_cast<RectTransform*>(fresh->transform());
+    freshRect->SetParent(layer, true);
+    EXPECT_EQ(freshRect->anchoredPosition(), Vector2(0, 0)) << pivot.x << "," << pivot.y;
+    ExpectRect(WorldRect(freshRect), 0, 0, 1080, 1920);
+  }
 }
 
 TEST_F(RectTest, ScreenPointsToLocalPoints) {

@@ -1,0 +1,230 @@
+// What the window draws: rich-text runs, PNG files, and a frame of world shapes and UI drawn into
+// a picture in memory (SDL's software renderer, no display needed), checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/engine/input/Screen.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/rendering/Camera.h"
+#include "platform/engine/rendering/Material.h"
+#include "platform/engine/rendering/MaterialPropertyBlock.h"
+#include "platform/engine/rendering/MeshRenderer.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/render/FrameDrawer.h"
+#include "platform/render/PngReader.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/RichText.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SoftwareCanvas.h"
+#include "platform/render/TextPainter.h"
+
+namespace {
+
+using engine::Color;
+using render::RichText;
+
+bool Near(Color a, Color b, float tolerance = 0.03f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(Color c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+TEST(RichText, ColourTagsMakeRunsAndOtherKnownTagsAreLeftOut) {
+  const Color white{1, 1, 1, 1}, red{1, 0, 0, 1}, green{0, 1, 0, 1};
+  struct Row {
+    const char* text;
+    bool rich;
+    std::vector<std::vector<std::pair<std::string, Color>>> lines;
+  } rows[] = {
+      {"Level 1", true, {{{"Level 1", white}}}},
+      {"Get <color=#FF0000>100</color> coins", true, {{{"Get ", white}, {"100", red}, {" coins", white}}}},
+      {"<b>Bold</b> <size=40>big</size>", true, {{{"Bold big", white}}}},
+      {"<color=red>a<color=#00FF00>b</color>c</color>d", true, {{{"a", red}, {"b", green}, {"c", red}, {"d", white}}}},
+      {"one\n<color=green>two</color>", true, {{{"one", white}}, {{"two", green}}}},
+      {"a < b <unknown> <color=nonsense>x", true, {{{"a < b <unknown> <color=nonsense>x", white}}}},
+      {"</color>stray", true, {{{"stray", white}}}},
+      {"<b>kept</b>", false, {{{"<b>kept</b>", white}}}},
+  };
+  for (const Row& row : rows) {
+    const std::vector<render::RichLine> lines = RichText::Split(row.text, white, row.rich);
+    ASSERT_EQ(lines.size(), row.lines.size()) << row.text;
+    for (size_t l = 0; l < lines.size(); ++l) {
+      ASSERT_EQ(lines[l].size(), row.lines[l].size()) << row.text << " line " << l;
+      for (size_t r = 0; r < lines[l].size(); ++r) {
+        EXPECT_EQ(lines[l][r].text, row.lines[l][r].first) << row.text;
+        EXPECT_TRUE(Near(lines[l][r].color, row.lines[l][r].second)) << row.text << " run " << r;
+      }
+    }
+  }
+  EXPECT_FALSE(RichText::ParseColor("#12345").has_value());
+  EXPECT_FALSE(RichText::ParseColor("#GG0000").has_value());
+  EXPECT_NEAR(RichText::ParseColor("#FF000080")->a, 128.0f / 255.0f, 1e-6f);
+}
+
+TEST(PngWriter, WritesPixelsThatReadBackAndRefusesMismatchedSizes) {
+  const std::string folder = engine::Application::UseTemporaryDataPath();
+  const std::string path = folder + "/shot.png";
+  const std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 40,
+                                       1,   2, 3, 4,   5, 6,   7, 8,   9, 10, 11, 12,  13, 14, 15, 16};
+  ASSERT_TRUE(render::PngWriter::Write(path, 4, 2, pixels));
+  std::optional<render::PngImage> back = render::PngReader::Read(path);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->width, 4);
+  EXPECT_EQ(back->height, 2);
+  EXPECT_EQ(back->rgba, pixels);
+  // A damaged byte breaks its chunk's CRC.
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(20);
+    f.put('\x7f');
+  }
+  EXPECT_FALSE(render::PngReader::Read(path).has_value());
+  EXPECT_FALSE(render::PngReader::Read(folder + "/missing.png").has_value());
+  EXPECT_FALSE(render::PngWriter::Write(folder + "/bad.png", 3, 2, pixels));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/bad.png"));
+  std::filesystem::remove_all(folder);
+}
+
+/// A 200 x 400 screen with an orthographic main camera 10 units tall looking along +z.
+struct Drawing : ::testing::Test {
+  engine::TestWorld world;
+  std::unique_ptr<render::SoftwareCanvas> canvas;
+  std::vector<std::unique_ptr<engine::Material>> materials;
+
+  void SetUp() override {
+    engine::Screen::SetResolution(200, 400);
+    canvas = render::SoftwareCanvas::Create(200, 400);
+    ASSERT_NE(canvas, nullptr);
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = engine::Vector3(0, 0, -10);
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5;
+  }
+  void TearDown() override { engine::Screen::Reset(); }
+
+  engine::MeshRenderer* Shape(const char* name, engine::Vector3 at, Color color, bool sphere) {
+    engine::GameObject* g = engine::GameObject::Create(name);
+    g->transform()->localPosition = at;
+    if (sphere) g->AddComponent<engine::SphereCollider>()->radius = 1;
+    else g->AddComponent<engine::BoxCollider>()->size = engine::Vector3(2, 2, 2);
+    auto* r = g->AddComponent<engine::MeshRenderer>();
+    materials.push_back(std::make_unique<engine::Material>());
+    materials.back()->color = color;
+    r->sharedMaterials = {materials.back().get()};
+    return r;
+  }
+
+  engine::RectTransform* UiRoot() {
+    engine::GameObject* root = engine::GameObject::Create("Canvas");
+    auto* rect = root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    return rect;
+  }
+
+  template <class G>
+  G* Element(engine::RectTransform* parent, const char* name, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* g = engine::GameObject::Create(name, parent);
+    auto* rect = g->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    return g->AddComponent<G>();
+  }
+
+  Color Draw(int x, int y) {
+    world.Step();
+    render::FrameDrawer drawer(canvas->renderer());
+    drawer.Draw();
+    SDL_RenderPresent(canvas->renderer());
+    return canvas->Pixel(x, y);
+  }
+};
+
+TEST_F(Drawing, ShapesAreDrawnWhereTheCameraSeesThemInTheirColourAndTint) {
+  const Color red{0.9f, 0.1f, 0.1f, 1}, blue{0.1f, 0.2f, 0.9f, 1}, flash{1, 1, 1, 1};
+  // 40 pixels a unit: the ball is a disc of radius 40 at the screen's centre, the crate covers
+  // x 0..80 and y 40..120 (from the top).
+  Shape("Ball", {0, 0, 0}, red, true);
+  engine::MeshRenderer* crate = Shape("Crate", {-1.5f, 3, 0}, blue, false);
+  // Centres have the colour itself; the corners of the ball's box are outside the disc.
+  EXPECT_TRUE(Near(Draw(100, 200), red)) << Describe(canvas->Pixel(100, 200));
+  EXPECT_TRUE(Near(canvas->Pixel(40, 80), blue)) << Describe(canvas->Pixel(40, 80));
+  EXPECT_TRUE(Near(canvas->Pixel(64, 164), render::FrameDrawer::Background));
+  EXPECT_TRUE(Near(canvas->Pixel(150, 300), render::FrameDrawer::Background));
+  // Lit from above: the top of a shape is brighter than its bottom.
+  EXPECT_GT(canvas->Pixel(40, 42).b, canvas->Pixel(40, 118).b);
+
+  // A hit flash through the property block shows; so does a shape nearer the camera on top.
+  engine::MaterialPropertyBlock block;
+  block.SetColor("_Color", flash);
+  crate->SetPropertyBlock(block);
+  Shape("Front", {0, 0, -2}, blue, true);
+  EXPECT_TRUE(Near(Draw(40, 80), flash, 0.2f)) << Describe(canvas->Pixel(40, 80));
+  EXPECT_TRUE(Near(canvas->Pixel(100, 200), blue)) << Describe(canvas->Pixel(100, 200));
+}
+
+TEST_F(Drawing, TheUIIsDrawnOverTheWorldWithItsFillsAlphasAndTexts) {
+  Shape("Ball", {0, 0, 0}, Color(0.9f, 0.1f, 0.1f, 1), true);
+  engine::RectTransform* root = UiRoot();
+  const Color yellow{0.95f, 0.75f, 0.2f, 1};
+  // Screen y is up: (80, 180) to (120, 220) covers the ball's centre.
+  auto* button = Element<engine::Image>(root, "Button", {80, 180}, {40, 40});
+  button->color = yellow;
+  auto* bar = Element<engine::Image>(root, "Bar", {0, 0}, {200, 20});
+  bar->color = Color(0, 1, 0, 1);
+  bar->type = engine::Image::Type::Filled;
+  bar->fillMethod = engine::Image::FillMethod::Horizontal;
+  bar->SetFillAmount(0.25f);
+  auto* hidden = Element<engine::Image>(root, "Hidden", {0, 300}, {50, 50});
+  hidden->color = Color(1, 0, 1, 1);
+  hidden->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0;
+  auto* label = Element<engine::Text>(root, "Label", {0, 340}, {200, 60});
+  label->text = "Level 1";
+  label->fontSize = 30;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+
+  EXPECT_TRUE(Near(Draw(100, 200), yellow)) << Describe(canvas->Pixel(100, 200));
+  EXPECT_TRUE(Near(canvas->Pixel(20, 390), Color(0, 1, 0, 1)));              // the filled quarter
+  EXPECT_TRUE(Near(canvas->Pixel(120, 390), render::FrameDrawer::Background));  // the rest
+  EXPECT_TRUE(Near(canvas->Pixel(25, 75), render::FrameDrawer::Background));    // alpha 0
+  if (render::TextPainter::FindFontFile().empty()) GTEST_SKIP() << "no font on this machine";
+  int lit = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 200; ++x) lit += canvas->Pixel(x, y).r > 0.5f ? 1 : 0;
+  EXPECT_GT(lit, 100) << "the label's letters";
+}
+
+TEST_F(Drawing, AScreenshotHoldsWhatWasDrawn) {
+  Shape("Ball", {0, 0, 0}, Color(0.9f, 0.1f, 0.1f, 1), true);
+  Draw(0, 0);
+  const std::string folder = engine::Application::UseTemporaryDataPath();
+  ASSERT_TRUE(render::Screenshot::Save(canvas->renderer(), folder + "/frame.png"));
+  std::optional<render::PngImage> shot = render::PngReader::Read(folder + "/frame.png");
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(shot->width, 200);
+  EXPECT_EQ(shot->height, 400);
+  EXPECT_TRUE(Near(shot->At(100, 200), Color(0.9f, 0.1f, 0.1f, 1))) << Describe(shot->At(100, 200));
+  EXPECT_TRUE(Near(shot->At(5, 5), render::FrameDrawer::Background));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
