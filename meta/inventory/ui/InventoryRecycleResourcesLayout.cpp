@@ -8,9 +8,9 @@
 #include "platform/engine/Mathf.h"
 
 void InventoryRecycleResourcesLayout::Redraw(const std::string&) {
-  // Recycling pays nothing back.
-  SetupViews({});
+  // Rebuilding switches the group's object off and on, so it runs before the views are set.
   if (engine::LayoutGroup* g = layoutGroup.Get()) Extensions::Rebuild(g);
+  SetupViews({});  // recycling pays nothing back
 }
 
 void InventoryRecycleResourcesLayout::SetupViews(const std::vector<Consumable>& refund) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/stats/AllStatsInfo.h"
 #include "core/ui/UIContainer.h"
 #include "meta/inventory/ui/InventoryItemView.h"
 #include "meta/inventory/ui/InventoryUIProvider.h"
@@ -56,6 +57,21 @@ class InventoryScreensFixture : public MetaFixture {
     provider = dynamic_cast<InventoryUIProvider*>(engine::ContentLoader::LoadAsset("data/ui/InventoryUIProvider"));
     ASSERT_NE(provider, nullptr);
     provider->ManualAwake();
+    // The stat display catalogue: every stat worded "+{0}" for a flat and "+{0}%" for a multiplier.
+    stats = engine::DataAsset::Create<AllStatsInfo>("AllStatsInfo");
+    for (auto [type, name] : std::vector<std::pair<StatType, const char*>>{{StatType::Health, "Health"},
+                                                                           {StatType::Armor, "Armor"},
+                                                                           {StatType::AttackDamage, "Damage"},
+                                                                           {StatType::AttacksPerSecond, "Speed"},
+                                                                           {StatType::CriticalChance, "Critical"}}) {
+      StatInfoData info;
+      info.statType = type;
+      info.statName = name;
+      info.modifiersInfo = {{StatModifierType::Flat, StatCalculateType::Number, "+{0}"},
+                            {StatModifierType::Multiplier, StatCalculateType::Multiplier, "+{0}%"}};
+      stats->data.push_back(info);
+    }
+    stats->OnServiceCreated();
   }
 
   /// Shows the inventory tab and lets its show animation end.
@@ -140,6 +156,7 @@ class InventoryScreensFixture : public MetaFixture {
 
   UIContainer* container = nullptr;
   InventoryUIProvider* provider = nullptr;
+  std::unique_ptr<AllStatsInfo> stats;
 };
 
 }  // namespace inventoryui
