@@ -50,6 +50,8 @@ void InventoryMergeItemsLayout::CreateItemsViews(InventoryItemType filterType) {
   engine::Transform* parent = layoutGroup ? layoutGroup->transform() : transform();
   for (InventoryItemView* view : Core::InventorySystem::Craft::InventoryMergeItemViewFactory(itemViewPrefab).Create(filterType, parent)) {
     itemViews.emplace_back(view);
+    // Named after its item, so a card is found (and clicked) by its path.
+    view->gameObject()->name = "Card_" + view->UniqueID();
     selections.get() += view->OnSelected.Subscribe([this](InventoryItemView* v) {
       const std::string id = v->UniqueID();
       OnItemSelected(id);

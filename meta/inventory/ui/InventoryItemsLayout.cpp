@@ -18,6 +18,8 @@ void InventoryItemsLayout::Redraw(InventoryItemType filterType) {
   engine::Transform* parent = layoutGroup ? layoutGroup->transform() : transform();
   for (InventoryItemView* view : InventoryItemViewFactory(itemViewPrefab).Create(filterType, parent)) {
     itemViews.emplace_back(view);
+    // Named after its item, so a card is found (and clicked) by its path.
+    view->gameObject()->name = "Card_" + view->UniqueID();
     selections.get() += view->OnSelected.Subscribe([this](InventoryItemView* v) { ItemView_OnSelected(v); });
   }
 }

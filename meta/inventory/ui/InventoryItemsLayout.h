@@ -1,7 +1,8 @@
 #pragma once
 // The inventory grid: the cards of the stored, unequipped items of one filter, in the order of
 // InventoryItemViewFactory's list, under `layoutGroup`. Each redraw sends the shown cards back to
-// the pool and takes new ones. A card's selection is raised as OnItemSelected(uniqueID).
+// the pool and takes new ones, each named "Card_<uniqueID>". A card's selection is raised as
+// OnItemSelected(uniqueID).
 #include <string>
 #include <string_view>
 #include <vector>
