@@ -19,6 +19,10 @@
 #include "meta/inventory/InventoryItemsPreset.h"
 #include "meta/inventory/InventoryItemsUpgradesData.h"
 #include "meta/inventory/InventoryService.h"
+#include "meta/inventory/helpers/InventoryHelperAutoEquip.h"
+#include "meta/inventory/helpers/InventoryHelperAutoLevel.h"
+#include "meta/inventory/helpers/InventoryHelperAutoMerge.h"
+#include "meta/inventory/helpers/InventoryHelperAutoOptionsTutorial.h"
 #include "meta/inventory/ui/InventoryItemPanel.h"
 #include "meta/inventory/ui/InventoryItemRarityBar.h"
 #include "meta/inventory/ui/InventoryItemRarityLayout.h"
@@ -105,6 +109,10 @@ void MetaLibrary::Register() {
     TypeRegistry::RegisterComponent<InventoryMergeHintLayout>();
     TypeRegistry::RegisterComponent<InventoryMergeInfoLayout>();
     TypeRegistry::RegisterComponent<::InventoryMergeCompleteScreen>();
+    TypeRegistry::RegisterComponent<::InventoryHelperAutoLevel>();
+    TypeRegistry::RegisterComponent<::InventoryHelperAutoMerge>();
+    TypeRegistry::RegisterComponent<InventoryHelperAutoEquip>();
+    TypeRegistry::RegisterComponent<::InventoryHelperAutoOptionsTutorial>();
   }
   TypeRegistry::RegisterComponent<LootboxPredefinedDropGenerator>();
   TypeRegistry::RegisterComponent<LootboxRandomDropGenerator>();
