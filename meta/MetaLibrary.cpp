@@ -19,6 +19,10 @@
 #include "meta/inventory/InventoryItemsPreset.h"
 #include "meta/inventory/InventoryItemsUpgradesData.h"
 #include "meta/inventory/InventoryService.h"
+#include "meta/inventory/layouts/InventoryItemChangeAnimation.h"
+#include "meta/inventory/layouts/InventoryItemUpgradeAnimation.h"
+#include "meta/inventory/layouts/InventoryLootboxOffers.h"
+#include "meta/inventory/layouts/InventoryTotalPowerLayout.h"
 #include "meta/inventory/helpers/InventoryHelperAutoEquip.h"
 #include "meta/inventory/helpers/InventoryHelperAutoLevel.h"
 #include "meta/inventory/helpers/InventoryHelperAutoMerge.h"
@@ -113,6 +117,10 @@ void MetaLibrary::Register() {
     TypeRegistry::RegisterComponent<::InventoryHelperAutoMerge>();
     TypeRegistry::RegisterComponent<InventoryHelperAutoEquip>();
     TypeRegistry::RegisterComponent<::InventoryHelperAutoOptionsTutorial>();
+    TypeRegistry::RegisterComponent<::InventoryTotalPowerLayout>();
+    TypeRegistry::RegisterComponent<::InventoryItemChangeAnimation>();
+    TypeRegistry::RegisterComponent<::InventoryItemUpgradeAnimation>();
+    TypeRegistry::RegisterComponent<::InventoryLootboxOffers>();
   }
   TypeRegistry::RegisterComponent<LootboxPredefinedDropGenerator>();
   TypeRegistry::RegisterComponent<LootboxRandomDropGenerator>();
