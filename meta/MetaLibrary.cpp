@@ -19,6 +19,7 @@
 #include "meta/inventory/InventoryItemsPreset.h"
 #include "meta/inventory/InventoryItemsUpgradesData.h"
 #include "meta/inventory/InventoryService.h"
+#include "meta/inventory/preview/InventoryPreviewRotateHelper.h"
 #include "meta/inventory/layouts/InventoryItemChangeAnimation.h"
 #include "meta/inventory/layouts/InventoryItemUpgradeAnimation.h"
 #include "meta/inventory/layouts/InventoryLootboxOffers.h"
@@ -121,6 +122,7 @@ void MetaLibrary::Register() {
     TypeRegistry::RegisterComponent<::InventoryItemChangeAnimation>();
     TypeRegistry::RegisterComponent<::InventoryItemUpgradeAnimation>();
     TypeRegistry::RegisterComponent<::InventoryLootboxOffers>();
+    TypeRegistry::RegisterComponent<InventoryPreviewRotateHelper>();
   }
   TypeRegistry::RegisterComponent<LootboxPredefinedDropGenerator>();
   TypeRegistry::RegisterComponent<LootboxRandomDropGenerator>();
