@@ -33,13 +33,14 @@ bool Press(engine::GameObject* target) {
   return target != nullptr && engine::EventSystem::Click(target->Path()).clicked;
 }
 
-/// The live, interactable button named `name` on the inventory screen, or null.
+/// The button named `name` on the inventory screen when it has work to do (its helper switches
+/// it interactable), or null.
 engine::GameObject* AutoButton(const char* name) {
   auto* screen = InventoryUIProvider::inventoryScreen.Get();
   if (screen == nullptr) return nullptr;
   engine::GameObject* go = screen->gameObject()->FindChild(std::string("Content/") + name);
   auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-  return button != nullptr && button->IsActive() ? go : nullptr;
+  return button != nullptr && button->interactable && go->activeInHierarchy() ? go : nullptr;
 }
 
 void Leave() {
@@ -86,14 +87,16 @@ bool AutoplayInventory::Step() {
     if (Press(popup->FindChild("Content/Window/CloseButton"))) ++s.actions;
     return true;
   }
-  if (Press(AutoButton("AutoEquipButton"))) {
-    ++s.actions;
-    engine::Debug::Log("Autoplay: equipped the best items.");
-    return true;
-  }
-  if (Press(AutoButton("AutoMergeButton"))) {
-    ++s.actions;
-    engine::Debug::Log("Autoplay: merged items.");
+  // A button with work to do is pressed once it takes the click (the screen may still be
+  // showing); the visit ends when neither has work left.
+  for (auto [name, line] : {std::pair{"AutoEquipButton", "Autoplay: equipped the best items."},
+                            std::pair{"AutoMergeButton", "Autoplay: merged items."}}) {
+    engine::GameObject* button = AutoButton(name);
+    if (button == nullptr) continue;
+    if (Press(button)) {
+      ++s.actions;
+      engine::Debug::Log(line);
+    }
     return true;
   }
   Leave();

@@ -35,8 +35,8 @@ TEST(AutoplayInventory, TheBotWearsTheBestItemsAndMergesThroughTheScreensBeforeP
                                                    dir + "/log"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string log = testsupport::ReadFile(dir + "/log");
-  EXPECT_EQ(Count(log, "Autoplay: opened the inventory."), 1u);
-  EXPECT_EQ(Count(log, "Autoplay: equipped the best items."), 1u);
+  EXPECT_EQ(Count(log, "Autoplay: opened the inventory."), 1u) << log;
+  EXPECT_EQ(Count(log, "Autoplay: equipped the best items."), 1u) << log;
   EXPECT_EQ(Count(log, "Autoplay: merged items."), 1u);
   EXPECT_LT(log.find("Autoplay: merged items."), log.find("Autoplay: pressed Play"));
   EXPECT_EQ(Count(log, "Autoplay: pressed Play"), 1u);
