@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include "app/AutoplayInventory.h"
+
 #include "core/ui/IMenuUIProvider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Event.h"
@@ -33,6 +35,7 @@ State& S() {
 void TryPressPlay() {
   State& s = S();
   if (!s.waitingForPlay) return;
+  if (AutoplayInventory::Step()) return;  // a visit to the inventory first, when it is open
   engine::GameObject* play = engine::GameObject::Find(Autoplay::PlayButtonName);
   engine::ClickResult result;
   std::string path;
@@ -65,6 +68,7 @@ void Autoplay::Install() {
     st.waitingForPlay = true;
     st.waitingSince = engine::Time::realtimeSinceStartupAsDouble();
     st.reported = false;
+    AutoplayInventory::OnMenuShown();
   });
   s.playPressed = IMenuUIProvider::PlayButtonClicked.Subscribe(
       [] { engine::Debug::Log("Autoplay: Play was pressed; the level starts."); });
@@ -79,6 +83,7 @@ void Autoplay::Uninstall() {
   s.menuShown.Reset();
   s.playPressed.Reset();
   s = State{};
+  AutoplayInventory::Reset();
 }
 
 int Autoplay::Presses() { return S().presses; }

@@ -1,7 +1,14 @@
 #include "meta/MetaLibrary.h"
 
 #include "gameplay/GameplayLibrary.h"
+#include "meta/craft/InventoryMergeCompleteScreen.h"
 #include "meta/craft/InventoryMergeHelper.h"
+#include "meta/craft/InventoryMergeHintLayout.h"
+#include "meta/craft/InventoryMergeInfoLayout.h"
+#include "meta/craft/InventoryMergeItemsLayout.h"
+#include "meta/craft/InventoryMergeLayout.h"
+#include "meta/craft/InventoryMergeScreen.h"
+#include "meta/craft/InventoryMergeSlot.h"
 #include "meta/currencies/AllResourcesData.h"
 #include "meta/currencies/ResourceView.h"
 #include "meta/currencies/ResourcesData.h"
@@ -12,6 +19,34 @@
 #include "meta/inventory/InventoryItemsPreset.h"
 #include "meta/inventory/InventoryItemsUpgradesData.h"
 #include "meta/inventory/InventoryService.h"
+#include "meta/inventory/preview/InventoryPreviewRotateHelper.h"
+#include "meta/inventory/layouts/InventoryItemChangeAnimation.h"
+#include "meta/inventory/layouts/InventoryItemUpgradeAnimation.h"
+#include "meta/inventory/layouts/InventoryLootboxOffers.h"
+#include "meta/inventory/layouts/InventoryTotalPowerLayout.h"
+#include "meta/inventory/helpers/InventoryHelperAutoEquip.h"
+#include "meta/inventory/helpers/InventoryHelperAutoLevel.h"
+#include "meta/inventory/helpers/InventoryHelperAutoMerge.h"
+#include "meta/inventory/helpers/InventoryHelperAutoOptionsTutorial.h"
+#include "meta/inventory/ui/InventoryItemPanel.h"
+#include "meta/inventory/ui/InventoryItemRarityBar.h"
+#include "meta/inventory/ui/InventoryItemRarityLayout.h"
+#include "meta/inventory/ui/InventoryItemRecyclePanel.h"
+#include "meta/inventory/ui/InventoryItemSlotView.h"
+#include "meta/inventory/ui/InventoryItemUpgradeBar.h"
+#include "meta/inventory/ui/InventoryItemUpgradesLayout.h"
+#include "meta/inventory/ui/InventoryItemView.h"
+#include "meta/inventory/ui/InventoryItemsLayout.h"
+#include "meta/inventory/ui/InventoryItemsSlotsLayout.h"
+#include "meta/inventory/ui/InventoryNewItemsIndicationDisabler.h"
+#include "meta/inventory/ui/InventoryRecycleResourcesLayout.h"
+#include "meta/inventory/ui/InventoryScreen.h"
+#include "meta/inventory/ui/InventoryTabIndication.h"
+#include "meta/inventory/ui/InventoryTypeTab.h"
+#include "meta/inventory/ui/InventoryTypeTabsSwitcher.h"
+#include "meta/inventory/ui/InventoryUIProvider.h"
+#include "meta/inventory/ui/InventoryUnlockScreen.h"
+#include "meta/inventory/ui/InventoryUpgradeResourcesLayout.h"
 #include "meta/offers/OffersService.h"
 #include "meta/power/TotalPowerService.h"
 #include "meta/shop/LootboxPredefinedDropGenerator.h"
@@ -48,6 +83,47 @@ void MetaLibrary::Register() {
 
   TypeRegistry::RegisterComponent<ResourceView>();
   TypeRegistry::RegisterComponent<Core::InventorySystem::Craft::InventoryMergeHelper>();
+
+  // The inventory screens.
+  {
+    using namespace Core::InventorySystem::Inventory::UI;
+    using namespace Core::InventorySystem::Craft;
+    TypeRegistry::RegisterAsset<InventoryUIProvider>();
+    TypeRegistry::RegisterComponent<InventoryItemView>();
+    TypeRegistry::RegisterComponent<::InventoryItemsLayout>();
+    TypeRegistry::RegisterComponent<InventoryItemSlotView>();
+    TypeRegistry::RegisterComponent<InventoryItemsSlotsLayout>();
+    TypeRegistry::RegisterComponent<InventoryTypeTab>();
+    TypeRegistry::RegisterComponent<InventoryTypeTabsSwitcher>();
+    TypeRegistry::RegisterComponent<InventoryTabIndication>();
+    TypeRegistry::RegisterComponent<Core::Inventory::InventoryNewItemsIndicationDisabler>();
+    TypeRegistry::RegisterComponent<InventoryScreen>();
+    TypeRegistry::RegisterComponent<InventoryUnlockScreen>();
+    TypeRegistry::RegisterComponent<InventoryItemPanel>();
+    TypeRegistry::RegisterComponent<InventoryItemUpgradesLayout>();
+    TypeRegistry::RegisterComponent<InventoryUpgradeResourcesLayout>();
+    TypeRegistry::RegisterComponent<::InventoryItemUpgradeBar>();
+    TypeRegistry::RegisterComponent<::InventoryItemRarityLayout>();
+    TypeRegistry::RegisterComponent<InventoryItemRarityBar>();
+    TypeRegistry::RegisterComponent<InventoryItemRecyclePanel>();
+    TypeRegistry::RegisterComponent<::InventoryRecycleResourcesLayout>();
+    TypeRegistry::RegisterComponent<InventoryMergeScreen>();
+    TypeRegistry::RegisterComponent<InventoryMergeLayout>();
+    TypeRegistry::RegisterComponent<InventoryMergeSlot>();
+    TypeRegistry::RegisterComponent<::InventoryMergeItemsLayout>();
+    TypeRegistry::RegisterComponent<InventoryMergeHintLayout>();
+    TypeRegistry::RegisterComponent<InventoryMergeInfoLayout>();
+    TypeRegistry::RegisterComponent<::InventoryMergeCompleteScreen>();
+    TypeRegistry::RegisterComponent<::InventoryHelperAutoLevel>();
+    TypeRegistry::RegisterComponent<::InventoryHelperAutoMerge>();
+    TypeRegistry::RegisterComponent<InventoryHelperAutoEquip>();
+    TypeRegistry::RegisterComponent<::InventoryHelperAutoOptionsTutorial>();
+    TypeRegistry::RegisterComponent<::InventoryTotalPowerLayout>();
+    TypeRegistry::RegisterComponent<::InventoryItemChangeAnimation>();
+    TypeRegistry::RegisterComponent<::InventoryItemUpgradeAnimation>();
+    TypeRegistry::RegisterComponent<::InventoryLootboxOffers>();
+    TypeRegistry::RegisterComponent<InventoryPreviewRotateHelper>();
+  }
   TypeRegistry::RegisterComponent<LootboxPredefinedDropGenerator>();
   TypeRegistry::RegisterComponent<LootboxRandomDropGenerator>();
   TypeRegistry::RegisterComponent<Wexlor::HalvoraExternals::CrossPromo::HalvoraCrossPromoRewardHandler>();

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "meta/inventory/InventoryService.h"
+#include "meta/inventory/ui/InventoryItemViewBuilder.h"
+#include "meta/power/TotalPowerService.h"
+#include "platform/engine/Debug.h"
+#include "platform/pool/ObjectPool.h"
 
 namespace Core::InventorySystem::Craft {
 
@@ -15,6 +19,43 @@ std::vector<InventoryMergeItemViewFactory::InventoryItem> InventoryMergeItemView
   SortItemsByRarity(items);
   SortItemsByLevel(items);
   return items;
+}
+
+InventoryMergeItemViewFactory::InventoryItemView* InventoryMergeItemViewFactory::Create(const std::string& uniqueID,
+                                                                                     engine::Transform* parent) const {
+  const InventoryItem* item = InventoryService::GetItem(uniqueID);
+  const auto* data = item ? InventoryService::GetItemData(*item) : nullptr;
+  if (item == nullptr || data == nullptr || itemViewPrefab == nullptr) {
+    engine::Debug::LogError("InventoryMergeItemViewFactory: no card for item '" + uniqueID + "'.");
+    return nullptr;
+  }
+  InventoryItemView* view = pool::ObjectPool::Spawn(itemViewPrefab, parent);
+  Core::InventorySystem::Inventory::UI::InventoryItemViewBuilder()
+      .Construct(view)
+      .SetItem(item->uniqueID)
+      .SetIcon(data->icon)
+      .WithLevel(true)
+      .SetLevel(item->level)
+      .WithPower(true)
+      .SetPower(TotalPowerService::GetItemPower(*item))
+      .SetIndicator(false)
+      .SetRarity(item->rarity)
+      .SetEquipped(item->isEquipped)
+      .SetUpgradeMarker(InventoryService::CanUpgradeItem(*item))
+      .SetOverlay(false)
+      .SetLocked(false)
+      .SetCheckmark(false)
+      .SetSelectButton(true)
+      .ResetScale();
+  return view;
+}
+
+std::vector<InventoryMergeItemViewFactory::InventoryItemView*> InventoryMergeItemViewFactory::Create(
+    InventoryItemType filterType, engine::Transform* parent) const {
+  std::vector<InventoryItemView*> views;
+  for (const InventoryItem& item : GetCandidates(filterType))
+    if (InventoryItemView* v = Create(item.uniqueID, parent)) views.push_back(v);
+  return views;
 }
 
 std::vector<InventoryMergeItemViewFactory::InventoryItem> InventoryMergeItemViewFactory::FilterItemsByType(

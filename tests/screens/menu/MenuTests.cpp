@@ -315,7 +315,7 @@ TEST_F(Menu, ShowingTheTalentsTabBeforeItIsMadeDoesNothingAndSwitchingToItLeaves
 TEST_F(Menu, TheTabsWhoseScreensAreNotInTheGameSwitchNothing) {
   ShowMenu(5);
   engine::GameObject* battle = MenuUIProvider::battleTab->gameObject();
-  for (const char* tab : {"InventoryButton", "ShopButton"}) {
+  for (const char* tab : {"ShopButton"}) {
     ASSERT_EQ(Click(Buttons + tab), "") << tab;
     RunFor(0.3);
     EXPECT_EQ(MenuUIProvider::battleTab->gameObject(), battle) << tab;

@@ -1,0 +1,58 @@
+// The bot's visit to the inventory in a whole headless run: with the inventory open and items in
+// the save, it opens the heroes tab, wears the best items, merges what it can, closes the
+// pop-ups and goes on to Play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Prefs.h"
+#include "tests/support/Process.h"
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+TEST(AutoplayInventory, TheBotWearsTheBestItemsAndMergesThroughTheScreensBeforePlay) {
+  const std::string dir = testsupport::MakeTempDir("chaincrawl-bot");
+  const std::string data = dir + "/data";
+  ASSERT_TRUE(engine::Prefs::Open(data));
+  engine::Prefs::SetString("game_level", "{\"currentValue\":3,\"uniqueID\":\"game_level\"}");
+  nlohmann::json items = nlohmann::json::array();
+  for (const char* id : {"a", "b", "c"})
+    items.push_back({{"id", "helmet_01"}, {"uniqueID", id}, {"level", 1}, {"rarity", 1}, {"isEquipped", false}, {"isNew", false}});
+  items.push_back({{"id", "boots_01"}, {"uniqueID", "d"}, {"level", 2}, {"rarity", 2}, {"isEquipped", false}, {"isNew", false}});
+  engine::Prefs::SetString("inventory_data", nlohmann::json{{"items", items}}.dump());
+  engine::Prefs::Close();
+
+  auto r = testsupport::RunProcess(CHAINCRAWL_EXE, {"--headless", "--frames", "900", "--data-dir", data, "--log-file",
+                                                   dir + "/log"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string log = testsupport::ReadFile(dir + "/log");
+  EXPECT_EQ(Count(log, "Autoplay: opened the inventory."), 1u) << log;
+  EXPECT_EQ(Count(log, "Autoplay: equipped the best items."), 1u) << log;
+  EXPECT_EQ(Count(log, "Autoplay: merged items."), 1u);
+  EXPECT_LT(log.find("Autoplay: merged items."), log.find("Autoplay: pressed Play"));
+  EXPECT_EQ(Count(log, "Autoplay: pressed Play"), 1u);
+
+  ASSERT_TRUE(engine::Prefs::Open(data));
+  const nlohmann::json saved = nlohmann::json::parse(engine::Prefs::GetString("inventory_data"));
+  engine::Prefs::Close();
+  int equipped = 0, uncommonHelmets = 0;
+  for (const auto& i : saved.at("items")) {
+    equipped += i.at("isEquipped").get<bool>() ? 1 : 0;
+    if (i.at("id") == "helmet_01" && i.at("rarity") == 2) ++uncommonHelmets;
+  }
+  EXPECT_EQ(saved.at("items").size(), 2u);  // three helmets became one
+  EXPECT_EQ(uncommonHelmets, 1);
+  EXPECT_EQ(equipped, 2);  // the merged helmet (one of its parts was worn) and the boots
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
