@@ -23,7 +23,7 @@ void InventoryMergeCompleteScreen::OnEnable() {
     });
 }
 
-void InventoryMergeCompleteScreen::OnDisable() { click->Reset(); }
+void InventoryMergeCompleteScreen::OnDisable() { click.Reset(); }
 
 void InventoryMergeCompleteScreen::Show(const std::string& id) {
   uniqueID = id;

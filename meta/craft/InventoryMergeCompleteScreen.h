@@ -13,7 +13,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "ui_anim/RuntimeState.h"
 
 class InventoryMergeCompleteScreen : public engine::Behaviour, public Core::UI::Foundation::IConfigurableUIElement {
  public:
@@ -26,7 +25,7 @@ class InventoryMergeCompleteScreen : public engine::Behaviour, public Core::UI::
   InventoryItemView* itemViewPrefab = nullptr;
   Core::UI::Foundation::UIConfig config;
 
-  const std::string& UniqueID() const { return uniqueID.get(); }
+  const std::string& UniqueID() const { return uniqueID; }
 
   void Show(const std::string& id);
   void Redraw(const std::string& id);
@@ -48,6 +47,6 @@ class InventoryMergeCompleteScreen : public engine::Behaviour, public Core::UI::
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<std::string> uniqueID;
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> click;
+  std::string uniqueID{};
+  engine::Subscription click{};
 };

@@ -16,7 +16,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Text.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Craft {
 

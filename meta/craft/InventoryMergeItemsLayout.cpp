@@ -39,7 +39,7 @@ void InventoryMergeItemsLayout::Redraw(InventoryItemType filterType, const std::
 
 void InventoryMergeItemsLayout::Clear() {
   // A card's own click may lead here; the event's snapshot of listeners allows it.
-  selections->Reset();
+  selections.Reset();
   for (auto it = itemViews.rbegin(); it != itemViews.rend(); ++it)
     if (InventoryItemView* view = it->Get())
       if (pool::ObjectPool::IsSpawned(view->gameObject())) pool::ObjectPool::Despawn(view);
@@ -52,7 +52,7 @@ void InventoryMergeItemsLayout::CreateItemsViews(InventoryItemType filterType) {
     itemViews.emplace_back(view);
     // Named after its item, so a card is found (and clicked) by its path.
     view->gameObject()->name = "Card_" + view->UniqueID();
-    selections.get() += view->OnSelected.Subscribe([this](InventoryItemView* v) {
+    selections += view->OnSelected.Subscribe([this](InventoryItemView* v) {
       const std::string id = v->UniqueID();
       OnItemSelected(id);
     });
@@ -78,4 +78,4 @@ void InventoryMergeItemsLayout::SetupViews(const std::vector<InventoryItem>& mer
   }
 }
 
-void InventoryMergeItemsLayout::OnDisable() { selections->Reset(); }
+void InventoryMergeItemsLayout::OnDisable() { selections.Reset(); }

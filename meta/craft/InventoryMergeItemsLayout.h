@@ -22,7 +22,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/LayoutGroup.h"
-#include "ui_anim/RuntimeState.h"
 
 class InventoryMergeItemsLayout : public engine::Behaviour {
  public:
@@ -54,5 +53,5 @@ class InventoryMergeItemsLayout : public engine::Behaviour {
   void CreateItemsViews(InventoryItemType filterType);
   void SetupViews(const std::vector<InventoryItem>& mergedItems);
 
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> selections;
+  engine::SubscriptionSet selections{};
 };

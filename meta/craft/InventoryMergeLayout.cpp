@@ -12,7 +12,7 @@ void InventoryMergeLayout::OnEnable() {
     InventoryMergeSlot* s = slot.Get();
     InventoryItemView* view = s ? s->View() : nullptr;
     if (view == nullptr) return;
-    selections.get() += view->OnSelected.Subscribe([this](InventoryItemView* v) {
+    selections += view->OnSelected.Subscribe([this](InventoryItemView* v) {
       const std::string id = v->UniqueID();
       OnItemSelected(id);
     });
@@ -21,7 +21,7 @@ void InventoryMergeLayout::OnEnable() {
   for (const auto& slot : mergeSlots) listen(slot);
 }
 
-void InventoryMergeLayout::OnDisable() { selections->Reset(); }
+void InventoryMergeLayout::OnDisable() { selections.Reset(); }
 
 void InventoryMergeLayout::Clear() {
   if (InventoryMergeSlot* s = resultSlot.Get()) s->RemoveItem();

@@ -11,7 +11,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/RefField.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Craft {
 
@@ -41,7 +40,7 @@ class InventoryMergeLayout : public engine::Behaviour {
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> selections;
+  engine::SubscriptionSet selections{};
 };
 
 }  // namespace Core::InventorySystem::Craft

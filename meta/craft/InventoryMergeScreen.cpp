@@ -39,7 +39,7 @@ void InventoryMergeScreen::OnEnable() {
   s += InventoryService::OnItemMerged.Subscribe([this](const std::string&) { Clear(); });
 }
 
-void InventoryMergeScreen::OnDisable() { subs->Reset(); }
+void InventoryMergeScreen::OnDisable() { subs.Reset(); }
 
 void InventoryMergeScreen::Show() {
   // The tab switch clears the screen once; the Clear below leaves it as the tab left it.

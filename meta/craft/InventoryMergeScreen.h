@@ -24,7 +24,6 @@
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Craft {
 
@@ -80,7 +79,7 @@ class InventoryMergeScreen : public engine::Behaviour, public Core::UI::Foundati
   void MergeHelper_OnItemsUpdated(const InventoryItem* resultItem, const std::vector<InventoryItem>& mergedItems);
   void OnMergeButtonClicked();
 
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> subs;
+  engine::SubscriptionSet subs{};
 };
 
 }  // namespace Core::InventorySystem::Craft

@@ -26,7 +26,7 @@ class InventoryMergeSlot : public engine::Behaviour {
 
   InventoryItemView* View() const { return itemView.Get(); }
   /// Whether the slot shows an item or a required item (AddItem / SetEmptyItem since RemoveItem).
-  bool IsFilled() const { return filled.get(); }
+  bool IsFilled() const { return filled; }
 
   void AddItem(const InventoryItem& item);
   void SetEmptyItem(const InventoryItem& item);
@@ -42,7 +42,7 @@ class InventoryMergeSlot : public engine::Behaviour {
  private:
   void ShowFilledParts();
 
-  Features::SimpleAnimation::RuntimeState<bool> filled;
+  bool filled{};
 };
 
 }  // namespace Core::InventorySystem::Craft

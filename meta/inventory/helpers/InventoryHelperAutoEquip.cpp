@@ -11,9 +11,9 @@ namespace Core::InventorySystem::Inventory::UI {
 
 void InventoryHelperAutoEquip::OnEnable() {
   auto refresh = [this](const std::string&) { SetupButton(); };
-  events.get() += InventoryService::OnItemEquipped.Subscribe(refresh);
-  events.get() += InventoryService::OnItemUnequipped.Subscribe(refresh);
-  events.get() += InventoryService::OnItemUpgraded.Subscribe([this](const std::string&, int) { SetupButton(); });
+  events += InventoryService::OnItemEquipped.Subscribe(refresh);
+  events += InventoryService::OnItemUnequipped.Subscribe(refresh);
+  events += InventoryService::OnItemUpgraded.Subscribe([this](const std::string&, int) { SetupButton(); });
   SetupButton();
 }
 

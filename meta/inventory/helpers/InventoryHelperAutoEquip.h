@@ -23,7 +23,7 @@ class InventoryHelperAutoEquip : public InventoryHelperAutoOption {
   static bool IsItemsAreEqual(const std::vector<InventoryItem>& itemsSequence1, const std::vector<InventoryItem>& itemsSequence2);
 
   void OnEnable() override;
-  void OnDisable() override { events->Reset(); }
+  void OnDisable() override { events.Reset(); }
 
   template <class V>
   void Fields(V& v) {

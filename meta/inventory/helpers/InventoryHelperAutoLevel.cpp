@@ -9,7 +9,7 @@
 using namespace Core::InventorySystem::Inventory;
 
 void InventoryHelperAutoLevel::OnEnable() {
-  events.get() += InventoryService::OnItemUpgraded.Subscribe([this](const std::string&, int) { SetupButton(); });
+  events += InventoryService::OnItemUpgraded.Subscribe([this](const std::string&, int) { SetupButton(); });
   SetupButton();
 }
 

@@ -28,7 +28,7 @@ class InventoryHelperAutoLevel : public Core::InventorySystem::Inventory::Invent
   void PlayVfx();
 
   void OnEnable() override;
-  void OnDisable() override { events->Reset(); }
+  void OnDisable() override { events.Reset(); }
 
   template <class V>
   void Fields(V& v) {

@@ -9,8 +9,8 @@
 using namespace Core::InventorySystem::Inventory;
 
 void InventoryHelperAutoMerge::OnEnable() {
-  events.get() += InventoryService::OnItemAdded.Subscribe([this](const std::string&) { SetupButton(); });
-  events.get() += InventoryService::OnItemMerged.Subscribe(
+  events += InventoryService::OnItemAdded.Subscribe([this](const std::string&) { SetupButton(); });
+  events += InventoryService::OnItemMerged.Subscribe(
       [](const std::string& id) { UI::InventoryUIProvider::ShowMergeComplete(id); });
   SetupButton();
 }

@@ -21,7 +21,7 @@ class InventoryHelperAutoMerge : public Core::InventorySystem::Inventory::Invent
   static std::vector<std::vector<InventoryItem>> GroupItemsByIDAndRarity(const std::vector<InventoryItem>& items);
 
   void OnEnable() override;
-  void OnDisable() override { events->Reset(); }
+  void OnDisable() override { events.Reset(); }
 
   template <class V>
   void Fields(V& v) {

@@ -12,7 +12,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/ui_effects/Shine.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory {
 
@@ -30,7 +29,7 @@ class InventoryHelperAutoOption : public engine::Behaviour {
   void SetupButton();
 
   void Awake() override;
-  void OnDestroy() override { click->Reset(); }
+  void OnDestroy() override { click.Reset(); }
 
   template <class V>
   void Fields(V& v) {
@@ -40,10 +39,10 @@ class InventoryHelperAutoOption : public engine::Behaviour {
   }
 
  protected:
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> events;
+  engine::SubscriptionSet events{};
 
  private:
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> click;
+  engine::Subscription click{};
 };
 
 }  // namespace Core::InventorySystem::Inventory

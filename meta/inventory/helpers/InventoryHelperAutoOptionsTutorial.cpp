@@ -17,40 +17,40 @@ void InventoryHelperAutoOptionsTutorial::Awake() {
 }
 
 bool InventoryHelperAutoOptionsTutorial::IsAvailable() const {
-  return remoteData.isEnabled && ShopService::IsAvailable() && saveData->usageCount < remoteData.maxUsageCount &&
+  return remoteData.isEnabled && ShopService::IsAvailable() && saveData.usageCount < remoteData.maxUsageCount &&
          GameLevelsManager::CurrentLevelIndex() >= remoteData.startFromLevel;
 }
 
 void InventoryHelperAutoOptionsTutorial::OnEnable() { Initialize(); }
 
 void InventoryHelperAutoOptionsTutorial::Initialize() {
-  ignoredHelpers->clear();
+  ignoredHelpers.clear();
   if (!IsAvailable()) return;
   for (const HelperData& d : helpersData)
-    if (InventoryHelperAutoOption* h = d.helper.Get(); h && h->IsAvailable()) ignoredHelpers->emplace_back(h);
-  helpersMap->clear();
-  invoked->Reset();
+    if (InventoryHelperAutoOption* h = d.helper.Get(); h && h->IsAvailable()) ignoredHelpers.emplace_back(h);
+  helpersMap.clear();
+  invoked.Reset();
   for (const HelperData& d : helpersData) {
     InventoryHelperAutoOption* h = d.helper.Get();
     if (h == nullptr) continue;
-    if (!helpersMap->emplace(h, d.id).second) {
+    if (!helpersMap.emplace(h, d.id).second) {
       engine::Debug::LogError("InventoryHelperAutoOptionsTutorial: the button '" + d.id + "' is listed twice.");
       continue;
     }
-    invoked.get() += h->OnInvoked.Subscribe([this](InventoryHelperAutoOption* pressed) {
-      auto& list = ignoredHelpers.get();
+    invoked += h->OnInvoked.Subscribe([this](InventoryHelperAutoOption* pressed) {
+      auto& list = ignoredHelpers;
       list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& r) { return r.Get() == pressed; }), list.end());
     });
   }
-  if (saveData->ignoreCount >= remoteData.maxIgnoreCount) InvokeTutorial();
+  if (saveData.ignoreCount >= remoteData.maxIgnoreCount) InvokeTutorial();
 }
 
 void InventoryHelperAutoOptionsTutorial::OnDisable() { CheckIgnoredHelpers(); }
 
 void InventoryHelperAutoOptionsTutorial::CheckIgnoredHelpers() {
-  if (ignoredHelpers->empty()) return;
-  ignoredHelpers->clear();
-  ++saveData->ignoreCount;
+  if (ignoredHelpers.empty()) return;
+  ignoredHelpers.clear();
+  ++saveData.ignoreCount;
   Save();
 }
 
@@ -66,18 +66,18 @@ void InventoryHelperAutoOptionsTutorial::InvokeHelperTutorial(InventoryHelperAut
   forced = helper->OnInvoked.Subscribe([this](InventoryHelperAutoOption*) {
     // The press that follows the spotlight; the subscription ends inside its own raise, which the
     // event's snapshot allows.
-    forced->Reset();
+    forced.Reset();
     HideSpotlightRequest();
-    ++saveData->usageCount;
+    ++saveData.usageCount;
     Save();
   });
-  const std::string id = helpersMap->count(helper) ? helpersMap->at(helper) : std::string();
+  const std::string id = helpersMap.count(helper) ? helpersMap.at(helper) : std::string();
   ShowSpotlightRequest(id, helper);
 }
 
 void InventoryHelperAutoOptionsTutorial::OnDestroy() {
-  invoked->Reset();
-  forced->Reset();
+  invoked.Reset();
+  forced.Reset();
 }
 
-void InventoryHelperAutoOptionsTutorial::Save() { SaveLoadSystem::Save(saveID, saveData.get(), false); }
+void InventoryHelperAutoOptionsTutorial::Save() { SaveLoadSystem::Save(saveID, saveData, false); }

@@ -21,7 +21,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/RefField.h"
-#include "ui_anim/RuntimeState.h"
 
 class InventoryHelperAutoOptionsTutorial : public engine::Behaviour {
  public:
@@ -69,7 +68,7 @@ class InventoryHelperAutoOptionsTutorial : public engine::Behaviour {
   RemoteData remoteData;
   std::string saveID = "inventory_auto_options_tutorial";
 
-  const SaveData& Saved() const { return saveData.get(); }
+  const SaveData& Saved() const { return saveData; }
   bool IsAvailable() const;
 
   void Awake() override;
@@ -92,9 +91,9 @@ class InventoryHelperAutoOptionsTutorial : public engine::Behaviour {
   void InvokeHelperTutorial(InventoryHelperAutoOption* helper);
   void Save();
 
-  Features::SimpleAnimation::RuntimeState<SaveData> saveData;
-  Features::SimpleAnimation::RuntimeState<std::vector<engine::Ref<InventoryHelperAutoOption>>> ignoredHelpers;
-  Features::SimpleAnimation::RuntimeState<std::map<const InventoryHelperAutoOption*, std::string>> helpersMap;
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> invoked;
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> forced;
+  SaveData saveData{};
+  std::vector<engine::Ref<InventoryHelperAutoOption>> ignoredHelpers{};
+  std::map<const InventoryHelperAutoOption*, std::string> helpersMap{};
+  engine::SubscriptionSet invoked{};
+  engine::Subscription forced{};
 };

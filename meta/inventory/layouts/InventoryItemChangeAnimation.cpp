@@ -16,10 +16,10 @@ void InventoryItemChangeAnimation::PlayAnimation(const Animations& animations) {
 }
 
 void InventoryItemChangeAnimation::Start() {
-  subs.get() += InventoryService::OnItemEquipped.Subscribe([this](const std::string& id) {
+  subs += InventoryService::OnItemEquipped.Subscribe([this](const std::string& id) {
     if (ValidateItemType(id)) PlayAnimation(onEquipAnimations);
   });
-  subs.get() += InventoryService::OnItemUnequipped.Subscribe([this](const std::string& id) {
+  subs += InventoryService::OnItemUnequipped.Subscribe([this](const std::string& id) {
     if (ValidateItemType(id)) PlayAnimation(onUnequipAnimations);
   });
 }

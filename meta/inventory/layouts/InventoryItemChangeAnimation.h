@@ -10,7 +10,6 @@
 #include "meta/inventory/InventoryItemType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/RefField.h"
-#include "ui_anim/RuntimeState.h"
 
 class InventoryItemChangeAnimation : public engine::Behaviour {
  public:
@@ -26,7 +25,7 @@ class InventoryItemChangeAnimation : public engine::Behaviour {
   static void PlayAnimation(const Animations& animations);
 
   void Start() override;
-  void OnDestroy() override { subs->Reset(); }
+  void OnDestroy() override { subs.Reset(); }
 
   template <class V>
   void Fields(V& v) {
@@ -36,5 +35,5 @@ class InventoryItemChangeAnimation : public engine::Behaviour {
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> subs;
+  engine::SubscriptionSet subs{};
 };

@@ -7,7 +7,6 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/RefField.h"
-#include "ui_anim/RuntimeState.h"
 
 class InventoryItemUpgradeAnimation : public engine::Behaviour {
  public:
@@ -18,7 +17,7 @@ class InventoryItemUpgradeAnimation : public engine::Behaviour {
   void PlayAnimation();
 
   void Start() override;
-  void OnDestroy() override { upgraded->Reset(); }
+  void OnDestroy() override { upgraded.Reset(); }
 
   template <class V>
   void Fields(V& v) {
@@ -26,5 +25,5 @@ class InventoryItemUpgradeAnimation : public engine::Behaviour {
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> upgraded;
+  engine::Subscription upgraded{};
 };

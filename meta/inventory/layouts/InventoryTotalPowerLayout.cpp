@@ -15,9 +15,9 @@ void InventoryTotalPowerLayout::Start() {
 }
 
 void InventoryTotalPowerLayout::OnDestroy() {
-  changed->Reset();
-  if (animationSequence->IsActive()) animationSequence->Kill();
-  if (tint->IsActive()) tint->Kill();
+  changed.Reset();
+  if (animationSequence.IsActive()) animationSequence.Kill();
+  if (tint.IsActive()) tint.Kill();
 }
 
 void InventoryTotalPowerLayout::Redraw(bool withAnimation) {
@@ -32,11 +32,11 @@ void InventoryTotalPowerLayout::SetPowerText(int power) {
 }
 
 void InventoryTotalPowerLayout::AnimateCounter(int totalPower) {
-  const int from = currentTotalPower.get();
+  const int from = currentTotalPower;
   const bool isChanged = totalPower != from;
   const bool rise = from < totalPower;
   // Completing the running count hides the parts of the change it showed.
-  if (animationSequence->IsActive()) animationSequence->Kill(true);
+  if (animationSequence.IsActive()) animationSequence.Kill(true);
   tween::Sequence sequence = tween::Sequence::Create();
   engine::Text* text = powerText.Get();
   const InventoryParts& parts = rise ? enableOnUpgrade : enableOnDowngrade;
@@ -45,8 +45,8 @@ void InventoryTotalPowerLayout::AnimateCounter(int totalPower) {
       if (engine::GameObject* go = p.Get()) SimpleAnimationExtensions::SetActiveWithAnimation(go);
     if (text != nullptr) {
       // The tint runs on its own: a later change neither stops nor completes it.
-      if (tint->IsActive()) tint->Kill();
-      const engine::Color start = restingColor.get();
+      if (tint.IsActive()) tint.Kill();
+      const engine::Color start = restingColor;
       const engine::Color target = rise ? upgradeColor : downgradeColor;
       engine::Ref<engine::Text> label = text;
       auto t = std::make_shared<float>(0.0f);

@@ -16,7 +16,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tween.h"
-#include "ui_anim/RuntimeState.h"
 #include "ui_anim/presets/ChangableCurve.h"
 #include "ui_anim/presets/ScalePreset.h"
 
@@ -36,7 +35,7 @@ class InventoryTotalPowerLayout : public engine::Behaviour {
   engine::Ref<engine::Transform> animatedObject;
   Features::SimpleAnimation::ScalePreset scalePreset;
 
-  int CurrentTotalPower() const { return currentTotalPower.get(); }
+  int CurrentTotalPower() const { return currentTotalPower; }
 
   void Redraw(bool withAnimation);
   void SetPowerText(int power);
@@ -60,9 +59,9 @@ class InventoryTotalPowerLayout : public engine::Behaviour {
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<int> currentTotalPower;
-  Features::SimpleAnimation::RuntimeState<engine::Color> restingColor;
-  Features::SimpleAnimation::RuntimeState<tween::Sequence> animationSequence;
-  Features::SimpleAnimation::RuntimeState<tween::Tween> tint;
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> changed;
+  int currentTotalPower{};
+  engine::Color restingColor{};
+  tween::Sequence animationSequence{};
+  tween::Tween tint{};
+  engine::Subscription changed{};
 };

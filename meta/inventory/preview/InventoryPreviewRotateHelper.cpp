@@ -18,11 +18,11 @@ void InventoryPreviewRotateHelper::StartAutoRotate() {
   autoRotateRoutine = engine::StartRoutine(AutoRotate(autoRotateSpeed, autoRotateDirection), this);
 }
 
-void InventoryPreviewRotateHelper::StopAutoRotate() { engine::StopRoutine(autoRotateRoutine.get()); }
+void InventoryPreviewRotateHelper::StopAutoRotate() { engine::StopRoutine(autoRotateRoutine); }
 
 engine::Routine InventoryPreviewRotateHelper::AutoRotate(float speed, int direction) {
   for (;;) {
-    if (!isDragging.get()) Turn(speed * engine::Time::deltaTime() * static_cast<float>(direction));
+    if (!isDragging) Turn(speed * engine::Time::deltaTime() * static_cast<float>(direction));
     co_await engine::NextFrame();
   }
 }
@@ -33,7 +33,7 @@ void InventoryPreviewRotateHelper::OnBeginDrag(engine::PointerEventData& eventDa
 }
 
 void InventoryPreviewRotateHelper::OnDrag(engine::PointerEventData& eventData) {
-  const float dx = eventData.position.x - previousMousePosition->x;
+  const float dx = eventData.position.x - previousMousePosition.x;
   Turn(dx * rotationSpeed * DragReferenceFrameTime * static_cast<float>(rotateDirection));
   previousMousePosition = eventData.position;
 }

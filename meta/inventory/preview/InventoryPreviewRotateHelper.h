@@ -14,7 +14,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -34,7 +33,7 @@ class InventoryPreviewRotateHelper : public engine::Behaviour,
   float rotationSpeed = 7;
   int rotateDirection = 1;
 
-  bool IsDragging() const { return isDragging.get(); }
+  bool IsDragging() const { return isDragging; }
 
   void OnDrag(engine::PointerEventData& eventData) override;
   void OnBeginDrag(engine::PointerEventData& eventData) override;
@@ -59,9 +58,9 @@ class InventoryPreviewRotateHelper : public engine::Behaviour,
   engine::Routine AutoRotate(float speed, int direction);
   void Turn(float degrees);
 
-  Features::SimpleAnimation::RuntimeState<engine::RoutineHandle> autoRotateRoutine;
-  Features::SimpleAnimation::RuntimeState<engine::Vector2> previousMousePosition;
-  Features::SimpleAnimation::RuntimeState<bool> isDragging;
+  engine::RoutineHandle autoRotateRoutine{};
+  engine::Vector2 previousMousePosition{};
+  bool isDragging{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

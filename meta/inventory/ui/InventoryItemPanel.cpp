@@ -27,19 +27,19 @@ void InventoryItemPanel::OnEnable() {
   };
   on(closeButton, [] { InventoryUIProvider::HideItemPanel(); });
   on(equipButton, [this] {
-    const std::string id = uniqueID.get();
+    const std::string id = uniqueID;
     if (InventoryUIProvider::ItemEquipRequest.HasSubscribers()) InventoryUIProvider::ItemEquipRequest(id);
   });
   on(unequipButton, [this] {
-    const std::string id = uniqueID.get();
+    const std::string id = uniqueID;
     if (InventoryUIProvider::ItemUnequipRequest.HasSubscribers()) InventoryUIProvider::ItemUnequipRequest(id);
   });
-  on(recycleButton, [this] { InventoryUIProvider::ShowItemRecyclePanel(uniqueID.get()); });
+  on(recycleButton, [this] { InventoryUIProvider::ShowItemRecyclePanel(uniqueID); });
   s += InventoryService::OnItemEquipped.Subscribe([](const std::string&) { InventoryUIProvider::HideItemPanel(); });
   s += InventoryService::OnItemUnequipped.Subscribe([](const std::string&) { InventoryUIProvider::HideItemPanel(); });
 }
 
-void InventoryItemPanel::OnDisable() { subs->Reset(); }
+void InventoryItemPanel::OnDisable() { subs.Reset(); }
 
 void InventoryItemPanel::Show(const std::string& id) {
   uniqueID = id;

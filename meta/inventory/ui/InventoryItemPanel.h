@@ -22,7 +22,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -47,7 +46,7 @@ class InventoryItemPanel : public engine::Behaviour, public Core::UI::Foundation
   engine::Ref<::InventoryItemUpgradeBar> upgradeBar;
   Core::UI::Foundation::UIConfig config;
 
-  const std::string& UniqueID() const { return uniqueID.get(); }
+  const std::string& UniqueID() const { return uniqueID; }
   engine::Button* EquipButton() const { return equipButton.Get(); }
   engine::Button* UpgradeButton() const { return upgradeButton.Get(); }
 
@@ -89,8 +88,8 @@ class InventoryItemPanel : public engine::Behaviour, public Core::UI::Foundation
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<std::string> uniqueID;
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> subs;
+  std::string uniqueID{};
+  engine::SubscriptionSet subs{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

@@ -9,7 +9,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Text.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -24,7 +23,7 @@ class InventoryItemRarityBar : public engine::Behaviour {
   InventoryParts enableOnUnlock;
 
   InventoryRarity Rarity() const { return rarity; }
-  bool IsUnlocked() const { return unlocked.get(); }
+  bool IsUnlocked() const { return unlocked; }
 
   /// Null clears both texts.
   void SetStats(const Core::Stats::Modifiers::StatModifier* statModifier);
@@ -40,7 +39,7 @@ class InventoryItemRarityBar : public engine::Behaviour {
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<bool> unlocked;
+  bool unlocked{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

@@ -20,7 +20,7 @@ void InventoryItemRecyclePanel::OnEnable() {
   engine::SubscriptionSet& s = subs;
   if (engine::Button* b = applyButton.Get())
     s += b->onClick.Subscribe([this] {
-      const std::string id = uniqueID.get();
+      const std::string id = uniqueID;
       if (InventoryUIProvider::ItemRecycleRequest.HasSubscribers()) InventoryUIProvider::ItemRecycleRequest(id);
       InventoryUIProvider::HideItemPanel();
       InventoryUIProvider::HideItemRecyclePanel();
@@ -33,7 +33,7 @@ void InventoryItemRecyclePanel::OnEnable() {
     });
 }
 
-void InventoryItemRecyclePanel::OnDisable() { subs->Reset(); }
+void InventoryItemRecyclePanel::OnDisable() { subs.Reset(); }
 
 void InventoryItemRecyclePanel::Show(const std::string& id) {
   uniqueID = id;

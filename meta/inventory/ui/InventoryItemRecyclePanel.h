@@ -14,7 +14,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -30,7 +29,7 @@ class InventoryItemRecyclePanel : public engine::Behaviour, public Core::UI::Fou
   engine::Ref<::InventoryRecycleResourcesLayout> resourcesLayout;
   Core::UI::Foundation::UIConfig config;
 
-  const std::string& UniqueID() const { return uniqueID.get(); }
+  const std::string& UniqueID() const { return uniqueID; }
 
   void Show(const std::string& id);
   void Hide(std::function<void()> callback);
@@ -54,8 +53,8 @@ class InventoryItemRecyclePanel : public engine::Behaviour, public Core::UI::Fou
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<std::string> uniqueID;
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> subs;
+  std::string uniqueID{};
+  engine::SubscriptionSet subs{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

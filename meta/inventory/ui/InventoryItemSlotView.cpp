@@ -29,6 +29,6 @@ void InventoryItemSlotView::OnEnable() {
     });
 }
 
-void InventoryItemSlotView::OnDisable() { click->Reset(); }
+void InventoryItemSlotView::OnDisable() { click.Reset(); }
 
 }  // namespace Core::InventorySystem::Inventory::UI

@@ -14,7 +14,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -31,7 +30,7 @@ class InventoryItemSlotView : public engine::Behaviour {
   engine::Ref<engine::Transform> itemViewParent;
 
   InventoryItemType ItemType() const { return type; }
-  const std::string& UniqueID() const { return uniqueID.get(); }
+  const std::string& UniqueID() const { return uniqueID; }
   engine::Transform* ItemViewParent() const { return itemViewParent.Get(); }
 
   void AddItem(const std::string& id);
@@ -52,8 +51,8 @@ class InventoryItemSlotView : public engine::Behaviour {
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<std::string> uniqueID;
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> click;
+  std::string uniqueID{};
+  engine::Subscription click{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

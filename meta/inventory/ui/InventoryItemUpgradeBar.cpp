@@ -15,8 +15,8 @@ void InventoryItemUpgradeBar::Start() {
 }
 
 void InventoryItemUpgradeBar::OnDestroy() {
-  upgraded->Reset();
-  if (shinyTween->IsActive()) shinyTween->Kill();
+  upgraded.Reset();
+  if (shinyTween.IsActive()) shinyTween.Kill();
 }
 
 void InventoryItemUpgradeBar::RedrawImmediately(int level, int maxLevel) {
@@ -26,7 +26,7 @@ void InventoryItemUpgradeBar::RedrawImmediately(int level, int maxLevel) {
 }
 
 void InventoryItemUpgradeBar::Redraw(int level, int maxLevel) {
-  if (shinyTween->IsActive()) shinyTween->Kill(true);
+  if (shinyTween.IsActive()) shinyTween.Kill(true);
   if (ui_effects::Shine* shine = shinyEffect.Get()) {
     shine->effectFactor = shinyStartValue;
     engine::Ref<ui_effects::Shine> target = shine;

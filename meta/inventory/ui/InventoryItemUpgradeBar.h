@@ -14,7 +14,6 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui_effects/Shine.h"
-#include "ui_anim/RuntimeState.h"
 #include "ui_anim/presets/ChangableCurve.h"
 
 class InventoryItemUpgradeBar : public engine::Behaviour {
@@ -54,6 +53,6 @@ class InventoryItemUpgradeBar : public engine::Behaviour {
   void UpdateProgress(const std::string& uniqueID);
   void SetLevelText(int level, int maxLevel);
 
-  Features::SimpleAnimation::RuntimeState<tween::Tween> shinyTween;
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> upgraded;
+  tween::Tween shinyTween{};
+  engine::Subscription upgraded{};
 };

@@ -32,25 +32,25 @@ void InventoryItemUpgradesLayout::OnEnable() {
   engine::SubscriptionSet& s = subs;
   if (engine::Button* b = upgradeButton.Get())
     s += b->onClick.Subscribe([this] {
-      const std::string id = uniqueID.get();
+      const std::string id = uniqueID;
       if (InventoryUIProvider::ItemUpgradeRequest.HasSubscribers()) InventoryUIProvider::ItemUpgradeRequest(id);
       haptics::Haptics::MediumTap();
     });
   if (engine::Button* b = maxUpgradeButton.Get())
     s += b->onClick.Subscribe([this] {
-      const std::string id = uniqueID.get();
+      const std::string id = uniqueID;
       if (InventoryUIProvider::ItemMaxUpgradeRequest.HasSubscribers()) InventoryUIProvider::ItemMaxUpgradeRequest(id);
       haptics::Haptics::MediumTap();
     });
   s += InventoryService::OnItemUpgraded.Subscribe([this](const std::string& id, int) {
     const std::string upgraded = id;
-    if (onUpgradeCallback.get()) onUpgradeCallback.get()(upgraded);
+    if (onUpgradeCallback) onUpgradeCallback(upgraded);
   });
   if (::Infrastructure::Services::Service::Has<ResourcesData>())
     s += ::Infrastructure::Services::Service::Get<ResourcesData>().OnValueChanged.Subscribe(
-        [this](ConsumableType, float, const std::string&) { SetupButtons(uniqueID.get()); });
+        [this](ConsumableType, float, const std::string&) { SetupButtons(uniqueID); });
 }
 
-void InventoryItemUpgradesLayout::OnDisable() { subs->Reset(); }
+void InventoryItemUpgradesLayout::OnDisable() { subs.Reset(); }
 
 }  // namespace Core::InventorySystem::Inventory::UI

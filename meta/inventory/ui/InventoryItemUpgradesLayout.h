@@ -12,7 +12,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -43,9 +42,9 @@ class InventoryItemUpgradesLayout : public engine::Behaviour {
  private:
   void SetupButtons(const std::string& uniqueID);
 
-  Features::SimpleAnimation::RuntimeState<std::string> uniqueID;
-  Features::SimpleAnimation::RuntimeState<std::function<void(const std::string&)>> onUpgradeCallback;
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> subs;
+  std::string uniqueID{};
+  std::function<void(const std::string&)> onUpgradeCallback{};
+  engine::SubscriptionSet subs{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

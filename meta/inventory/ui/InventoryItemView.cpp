@@ -9,11 +9,11 @@
 namespace Core::InventorySystem::Inventory::UI {
 
 const std::map<InventoryRarity, InventoryItemView::RarityData>& InventoryItemView::RarityDataMap() {
-  if (!mapBuilt.get()) {
-    for (const RarityData& d : rarityData) rarityDataMap->emplace(d.itemRarity, d);
+  if (!mapBuilt) {
+    for (const RarityData& d : rarityData) rarityDataMap.emplace(d.itemRarity, d);
     mapBuilt = true;
   }
-  return rarityDataMap.get();
+  return rarityDataMap;
 }
 
 void InventoryItemView::SetIcon(const engine::Sprite& sprite) {
@@ -47,7 +47,7 @@ void InventoryItemView::OnEnable() {
   Features::SimpleAnimation::SimpleAnimationExtensions::SetActiveWithAnimation(content.Get());
 }
 
-void InventoryItemView::OnDisable() { click->Reset(); }
+void InventoryItemView::OnDisable() { click.Reset(); }
 
 void InventoryItemView::OnClick() {
   haptics::Haptics::MediumTap();

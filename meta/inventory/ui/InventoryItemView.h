@@ -22,7 +22,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/engine/ui/Text.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -54,7 +53,7 @@ class InventoryItemView : public engine::Behaviour {
       checkmarkParts;
   std::vector<RarityData> rarityData;
 
-  const std::string& UniqueID() const { return uniqueID.get(); }
+  const std::string& UniqueID() const { return uniqueID; }
   /// rarityData by rarity, built on first use and kept (the first entry of a rarity wins).
   const std::map<InventoryRarity, RarityData>& RarityDataMap();
 
@@ -100,10 +99,10 @@ class InventoryItemView : public engine::Behaviour {
  private:
   void OnClick();
 
-  Features::SimpleAnimation::RuntimeState<std::string> uniqueID;
-  Features::SimpleAnimation::RuntimeState<std::map<InventoryRarity, RarityData>> rarityDataMap;
-  Features::SimpleAnimation::RuntimeState<bool> mapBuilt;
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> click;
+  std::string uniqueID{};
+  std::map<InventoryRarity, RarityData> rarityDataMap{};
+  bool mapBuilt{};
+  engine::Subscription click{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

@@ -10,7 +10,7 @@ void InventoryItemsLayout::Redraw(InventoryItemType filterType) {
   // A card's click may lead here (select -> the item is no longer new -> the screen redraws):
   // the card goes back to the pool while its own click is being raised, which the event's
   // snapshot of listeners allows.
-  selections->Reset();
+  selections.Reset();
   for (auto it = itemViews.rbegin(); it != itemViews.rend(); ++it)
     if (InventoryItemView* view = it->Get())
       if (pool::ObjectPool::IsSpawned(view->gameObject())) pool::ObjectPool::Despawn(view);
@@ -20,11 +20,11 @@ void InventoryItemsLayout::Redraw(InventoryItemType filterType) {
     itemViews.emplace_back(view);
     // Named after its item, so a card is found (and clicked) by its path.
     view->gameObject()->name = "Card_" + view->UniqueID();
-    selections.get() += view->OnSelected.Subscribe([this](InventoryItemView* v) { ItemView_OnSelected(v); });
+    selections += view->OnSelected.Subscribe([this](InventoryItemView* v) { ItemView_OnSelected(v); });
   }
 }
 
-void InventoryItemsLayout::OnDisable() { selections->Reset(); }
+void InventoryItemsLayout::OnDisable() { selections.Reset(); }
 
 void InventoryItemsLayout::ItemView_OnSelected(InventoryItemView* view) {
   const std::string id = view->UniqueID();

@@ -13,7 +13,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/LayoutGroup.h"
-#include "ui_anim/RuntimeState.h"
 
 class InventoryItemsLayout : public engine::Behaviour {
  public:
@@ -42,5 +41,5 @@ class InventoryItemsLayout : public engine::Behaviour {
  private:
   void ItemView_OnSelected(InventoryItemView* view);
 
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> selections;
+  engine::SubscriptionSet selections{};
 };

@@ -9,12 +9,12 @@ void InventoryItemsSlotsLayout::Redraw() { InventorySlotViewFactory(itemViewPref
 void InventoryItemsSlotsLayout::OnEnable() {
   for (const auto& slot : slotsViews)
     if (InventoryItemSlotView* s = slot.Get())
-      selections.get() += s->OnSelected.Subscribe([this](InventoryItemSlotView* view) {
+      selections += s->OnSelected.Subscribe([this](InventoryItemSlotView* view) {
         const std::string id = view->UniqueID();
         OnItemSlotSelected(id);
       });
 }
 
-void InventoryItemsSlotsLayout::OnDisable() { selections->Reset(); }
+void InventoryItemsSlotsLayout::OnDisable() { selections.Reset(); }
 
 }  // namespace Core::InventorySystem::Inventory::UI

@@ -11,7 +11,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/RefField.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -35,7 +34,7 @@ class InventoryItemsSlotsLayout : public engine::Behaviour {
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> selections;
+  engine::SubscriptionSet selections{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

@@ -36,7 +36,7 @@ void InventoryScreen::OnEnable() {
   s += InventoryService::OnItemUpdated.Subscribe(redraw);
 }
 
-void InventoryScreen::OnDisable() { subs->Reset(); }
+void InventoryScreen::OnDisable() { subs.Reset(); }
 
 void InventoryScreen::Show(const std::function<void()>& callback) {
   Core::MainMenu::IMenuUIProvider::SetCurrentTab(this);

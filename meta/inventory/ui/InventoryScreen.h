@@ -21,7 +21,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -70,7 +69,7 @@ class InventoryScreen : public Core::MainMenu::MenuTab, public Core::UI::Foundat
   void RedrawSelected();
   void SelectItem(const std::string& uniqueID);
 
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> subs;
+  engine::SubscriptionSet subs{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

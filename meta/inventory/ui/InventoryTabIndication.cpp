@@ -8,12 +8,12 @@
 namespace Core::InventorySystem::Inventory::UI {
 
 void InventoryTabIndication::OnEnable() {
-  subs.get() += InventoryService::OnItemAdded.Subscribe([this](const std::string&) { UpdateIndication(); });
-  subs.get() += InventoryUIProvider::ItemSelectRequest.Subscribe([this](const std::string&) { UpdateIndication(); });
+  subs += InventoryService::OnItemAdded.Subscribe([this](const std::string&) { UpdateIndication(); });
+  subs += InventoryUIProvider::ItemSelectRequest.Subscribe([this](const std::string&) { UpdateIndication(); });
   UpdateIndication();
 }
 
-void InventoryTabIndication::OnDisable() { subs->Reset(); }
+void InventoryTabIndication::OnDisable() { subs.Reset(); }
 
 void InventoryTabIndication::UpdateIndication() {
   const auto& items = InventoryService::GetAllItems();

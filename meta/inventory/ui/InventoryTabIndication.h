@@ -8,7 +8,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RefField.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -28,7 +27,7 @@ class InventoryTabIndication : public engine::Behaviour {
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> subs;
+  engine::SubscriptionSet subs{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

@@ -8,7 +8,7 @@
 namespace Core::InventorySystem::Inventory::UI {
 
 void InventoryTypeTab::Initialize() {
-  click->Reset();
+  click.Reset();
   if (engine::Button* b = selectButton.Get()) click = b->onClick.Subscribe([this] { OnSelected(this); });
 }
 

@@ -17,7 +17,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -55,14 +54,14 @@ class InventoryTypeTab : public engine::Behaviour {
 
   InventoryItemType Type() const { return itemType; }
   /// The look applied last (None before the first).
-  TabState State() const { return state.get(); }
-  TabRelation Relation() const { return relation.get(); }
+  TabState State() const { return state; }
+  TabRelation Relation() const { return relation; }
 
   void Initialize();
   void Select() { SetState(TabState::Selected, TabRelation::None); }
   void Unselect(TabRelation r) { SetState(TabState::Unselected, r); }
 
-  void OnDestroy() override { click->Reset(); }
+  void OnDestroy() override { click.Reset(); }
 
   template <class V>
   void Fields(V& v) {
@@ -76,9 +75,9 @@ class InventoryTypeTab : public engine::Behaviour {
   void SetState(TabState s, TabRelation r);
   void EnableState(TabState s, TabRelation r);
 
-  Features::SimpleAnimation::RuntimeState<TabState> state;
-  Features::SimpleAnimation::RuntimeState<TabRelation> relation;
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> click;
+  TabState state{};
+  TabRelation relation{};
+  engine::Subscription click{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

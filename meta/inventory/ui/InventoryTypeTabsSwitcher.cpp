@@ -6,10 +6,10 @@
 namespace Core::InventorySystem::Inventory::UI {
 
 void InventoryTypeTabsSwitcher::Initialize(InventoryItemType defaultTabType) {
-  tabsByTypeMap->clear();
+  tabsByTypeMap.clear();
   for (const auto& tab : tabs)
     if (InventoryTypeTab* t = tab.Get()) {
-      if (!tabsByTypeMap->emplace(t->Type(), tab).second)
+      if (!tabsByTypeMap.emplace(t->Type(), tab).second)
         engine::Debug::LogError("InventoryTypeTabsSwitcher " + gameObject()->Path() + ": two tabs of type " +
                                 std::to_string(static_cast<int>(t->Type())) + "; the first is kept.");
     }
@@ -19,8 +19,8 @@ void InventoryTypeTabsSwitcher::Initialize(InventoryItemType defaultTabType) {
 }
 
 void InventoryTypeTabsSwitcher::SelectTab(InventoryItemType type) {
-  auto found = tabsByTypeMap->find(type);
-  InventoryTypeTab* selected = found == tabsByTypeMap->end() ? nullptr : found->second.Get();
+  auto found = tabsByTypeMap.find(type);
+  InventoryTypeTab* selected = found == tabsByTypeMap.end() ? nullptr : found->second.Get();
   if (selected == nullptr) {
     engine::Debug::LogError("InventoryTypeTabsSwitcher " + gameObject()->Path() + ": no tab of type " +
                             std::to_string(static_cast<int>(type)) + ".");
@@ -47,9 +47,9 @@ void InventoryTypeTabsSwitcher::SelectTab(InventoryItemType type) {
 void InventoryTypeTabsSwitcher::OnEnable() {
   for (const auto& tab : tabs)
     if (InventoryTypeTab* t = tab.Get())
-      selections.get() += t->OnSelected.Subscribe([this](InventoryTypeTab* chosen) { SelectTab(chosen->Type()); });
+      selections += t->OnSelected.Subscribe([this](InventoryTypeTab* chosen) { SelectTab(chosen->Type()); });
 }
 
-void InventoryTypeTabsSwitcher::OnDisable() { selections->Reset(); }
+void InventoryTypeTabsSwitcher::OnDisable() { selections.Reset(); }
 
 }  // namespace Core::InventorySystem::Inventory::UI

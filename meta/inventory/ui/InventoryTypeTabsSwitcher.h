@@ -15,7 +15,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/LayoutGroup.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -27,7 +26,7 @@ class InventoryTypeTabsSwitcher : public engine::Behaviour {
   std::vector<engine::Ref<InventoryTypeTab>> tabs;
   engine::Ref<engine::LayoutGroup> tabsLayout;
 
-  InventoryItemType SelectedTabType() const { return selectedTabType.get(); }
+  InventoryItemType SelectedTabType() const { return selectedTabType; }
 
   void Initialize(InventoryItemType defaultTabType);
   void SelectTab(InventoryItemType type);
@@ -42,9 +41,9 @@ class InventoryTypeTabsSwitcher : public engine::Behaviour {
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<std::map<InventoryItemType, engine::Ref<InventoryTypeTab>>> tabsByTypeMap;
-  Features::SimpleAnimation::RuntimeState<InventoryItemType> selectedTabType;
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> selections;
+  std::map<InventoryItemType, engine::Ref<InventoryTypeTab>> tabsByTypeMap{};
+  InventoryItemType selectedTabType{};
+  engine::SubscriptionSet selections{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI

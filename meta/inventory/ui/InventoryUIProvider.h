@@ -31,7 +31,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RefField.h"
-#include "ui_anim/RuntimeState.h"
 
 #include "meta/craft/InventoryMergeCompleteScreen.h"
 #include "meta/craft/InventoryMergeScreen.h"
@@ -113,7 +112,7 @@ class InventoryUIProvider : public engine::DataAsset, public Core::Infrastructur
   void InternalShowInventoryUnlock();
   void InternalShowMergeComplete(const std::string& uniqueID);
 
-  Features::SimpleAnimation::RuntimeState<engine::SubscriptionSet> requests;
+  engine::SubscriptionSet requests{};
   static inline engine::Ref<InventoryUIProvider> instance;
 };
 

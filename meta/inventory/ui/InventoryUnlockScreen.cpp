@@ -23,7 +23,7 @@ void InventoryUnlockScreen::Show() {
 }
 
 void InventoryUnlockScreen::Hide(std::function<void()> callback) {
-  click->Reset();
+  click.Reset();
   if (!content) {
     if (callback) callback();
     return;

@@ -9,7 +9,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Core::InventorySystem::Inventory::UI {
 
@@ -37,7 +36,7 @@ class InventoryUnlockScreen : public engine::Behaviour, public Core::UI::Foundat
   }
 
  private:
-  Features::SimpleAnimation::RuntimeState<engine::Subscription> click;
+  engine::Subscription click{};
 };
 
 }  // namespace Core::InventorySystem::Inventory::UI
