@@ -36,6 +36,12 @@
 #include "screens/warnings/NoMoneyWarningUIProvider.h"
 #include "screens/warnings/NoRvAvailableWarning.h"
 #include "screens/warnings/NoRvAvailableWarningUIProvider.h"
+#include "screens/talents/TalentBar.h"
+#include "screens/talents/TalentView.h"
+#include "screens/talents/TalentsAutoScroll.h"
+#include "screens/talents/TalentsInfoPanel.h"
+#include "screens/talents/TalentsScreen.h"
+#include "screens/talents/TalentsUnlockScreen.h"
 #include "screens/widgets/ClickRenderer.h"
 #include "screens/widgets/DisableOnAwake.h"
 #include "screens/widgets/OnButtonClickHaptic.h"
@@ -90,6 +96,14 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterComponent<Core::UI::Warnings::NoRvAvailableWarning>();
 
   TypeRegistry::RegisterComponent<Wexlor::Features::RatePopup::RateUsPopup>();
+
+  TypeRegistry::RegisterComponent<Talents::TalentView>();
+  TypeRegistry::RegisterComponent<Talents::TalentsViewAd>();
+  TypeRegistry::RegisterComponent<Talents::TalentBar>();
+  TypeRegistry::RegisterComponent<Talents::TalentsInfoPanel>();
+  TypeRegistry::RegisterComponent<Talents::TalentsAutoScroll>();
+  TypeRegistry::RegisterComponent<Talents::TalentsScreen>();
+  TypeRegistry::RegisterComponent<Talents::TalentsUnlockScreen>();
 
   TypeRegistry::RegisterComponent<ResourceBar>();
   TypeRegistry::RegisterComponent<RawImageScroller>();

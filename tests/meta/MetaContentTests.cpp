@@ -114,7 +114,7 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
                                       "data/services/InventoryService", "data/services/TalentService",
                                       "data/services/TotalPowerService", "data/services/ShopService",
                                       "data/services/ShopPurchaseGrants", "data/services/OffersService"};
-  std::vector<std::string> expected{"data/services/GameLevelsManager"};
+  std::vector<std::string> expected{"data/services/GameLevelsManager", "data/services/AllStatsInfo"};
   expected.insert(expected.end(), meta.begin(), meta.end());
   expected.push_back("data/services/RateUsService");
   EXPECT_EQ(paths, expected);

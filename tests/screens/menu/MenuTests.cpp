@@ -263,7 +263,13 @@ TEST_F(Menu, ATalentsTabMadeWhileTheBarIsUpGoesUnderIt) {
 }
 
 TEST_F(Menu, ShowingTheTalentsTabBeforeItIsMadeDoesNothingAndSwitchingToItLeavesNoTab) {
-  ShowMenu(2);  // open, but the shipped menu has no talents tab template yet
+  // Open, but a menu without a talents tab template makes no tab.
+  Boot(2);
+  provider = Asset<MenuUIProvider>("data/ui/MenuUIProvider");
+  provider->talentsTabPrefab = nullptr;
+  provider->ManualAwake();
+  MenuUIProvider::Show();
+  RunFor(0.5);
   EXPECT_EQ(MenuUIProvider::TalentsTab(), nullptr);
   int signals = 0;
   engine::SubscriptionSet subs;
