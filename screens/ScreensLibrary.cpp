@@ -36,6 +36,16 @@
 #include "screens/warnings/NoMoneyWarningUIProvider.h"
 #include "screens/warnings/NoRvAvailableWarning.h"
 #include "screens/warnings/NoRvAvailableWarningUIProvider.h"
+#include "screens/shop/LootboxItemCard.h"
+#include "screens/shop/LootboxScreen.h"
+#include "screens/shop/ShopLegendaryPackOffer.h"
+#include "screens/shop/ShopLootboxAdsOffer.h"
+#include "screens/shop/ShopLootboxOffer.h"
+#include "screens/shop/ShopNoAdsOffer.h"
+#include "screens/shop/ShopNoRvOffer.h"
+#include "screens/shop/ShopScreen.h"
+#include "screens/shop/ShopUIProvider.h"
+#include "screens/shop/ShopUnlockScreen.h"
 #include "screens/talents/TalentBar.h"
 #include "screens/talents/TalentView.h"
 #include "screens/talents/TalentsAutoScroll.h"
@@ -65,6 +75,7 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterAsset<NoRvAvailableWarningUIProvider>();
   TypeRegistry::RegisterAsset<Core::RateUsUIProvider>();
   TypeRegistry::RegisterAsset<RateUsService>();
+  TypeRegistry::RegisterAsset<Core::Shop::ShopUIProvider>();
 
   TypeRegistry::RegisterComponent<MenuScreen>();
   TypeRegistry::RegisterComponent<MenuTabButton>();
@@ -97,6 +108,15 @@ void ScreensLibrary::Register() {
 
   TypeRegistry::RegisterComponent<Wexlor::Features::RatePopup::RateUsPopup>();
 
+  TypeRegistry::RegisterComponent<Core::Shop::ShopScreen>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopUnlockScreen>();
+  TypeRegistry::RegisterComponent<Core::Shop::LootboxScreen>();
+  TypeRegistry::RegisterComponent<Core::Shop::LootboxItemCard>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopLootboxAdsOffer>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopLootboxOffer>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopLegendaryPackOffer>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopNoAdsOffer>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopNoRvOffer>();
   TypeRegistry::RegisterComponent<Talents::TalentView>();
   TypeRegistry::RegisterComponent<Talents::TalentsViewAd>();
   TypeRegistry::RegisterComponent<Talents::TalentBar>();

@@ -288,7 +288,7 @@ TEST_F(Menu, ShowingTheTalentsTabBeforeItIsMadeDoesNothingAndSwitchingToItLeaves
 TEST_F(Menu, TheTabsWhoseScreensAreNotInTheGameSwitchNothing) {
   ShowMenu(5);
   engine::GameObject* battle = MenuUIProvider::battleTab->gameObject();
-  for (const char* tab : {"InventoryButton", "ShopButton"}) {
+  for (const char* tab : {"InventoryButton"}) {  // the shop tab opens its screen (ShopScreenTests)
     ASSERT_EQ(Click(Buttons + tab), "") << tab;
     RunFor(0.3);
     EXPECT_EQ(MenuUIProvider::battleTab->gameObject(), battle) << tab;
