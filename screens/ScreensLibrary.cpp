@@ -36,6 +36,11 @@
 #include "screens/warnings/NoMoneyWarningUIProvider.h"
 #include "screens/warnings/NoRvAvailableWarning.h"
 #include "screens/warnings/NoRvAvailableWarningUIProvider.h"
+#include "screens/offers/OfferScreen.h"
+#include "screens/offers/OffersUIProvider.h"
+#include "screens/power/TotalPowerBar.h"
+#include "screens/power/TotalPowerBarTrigger.h"
+#include "screens/power/TotalPowerUIProvider.h"
 #include "screens/shop/LootboxItemCard.h"
 #include "screens/shop/LootboxScreen.h"
 #include "screens/shop/ShopLegendaryPackOffer.h"
@@ -76,6 +81,8 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterAsset<Core::RateUsUIProvider>();
   TypeRegistry::RegisterAsset<RateUsService>();
   TypeRegistry::RegisterAsset<Core::Shop::ShopUIProvider>();
+  TypeRegistry::RegisterAsset<Core::Offers::OffersUIProvider>();
+  TypeRegistry::RegisterAsset<Core::TotalPower::TotalPowerUIProvider>();
 
   TypeRegistry::RegisterComponent<MenuScreen>();
   TypeRegistry::RegisterComponent<MenuTabButton>();
@@ -108,6 +115,9 @@ void ScreensLibrary::Register() {
 
   TypeRegistry::RegisterComponent<Wexlor::Features::RatePopup::RateUsPopup>();
 
+  TypeRegistry::RegisterComponent<Core::Offers::OfferScreen>();
+  TypeRegistry::RegisterComponent<Core::TotalPower::TotalPowerBar>();
+  TypeRegistry::RegisterComponent<Core::TotalPower::TotalPowerBarTrigger>();
   TypeRegistry::RegisterComponent<Core::Shop::ShopScreen>();
   TypeRegistry::RegisterComponent<Core::Shop::ShopUnlockScreen>();
   TypeRegistry::RegisterComponent<Core::Shop::LootboxScreen>();

@@ -27,6 +27,7 @@ LootboxScreen* ShopUIProvider::TemplateOf(LootboxType type) const {
 
 void ShopUIProvider::ManualAwake() {
   instance = this;
+  lootboxHiding = false;
   for (size_t i = 0; i < lootboxData.size(); ++i)
     for (size_t j = 0; j < i; ++j)
       if (lootboxData[j].type == lootboxData[i].type)
