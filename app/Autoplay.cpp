@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include "app/AutoplayErrands.h"
+
 #include "core/ui/IMenuUIProvider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Event.h"
@@ -33,6 +35,8 @@ State& S() {
 void TryPressPlay() {
   State& s = S();
   if (!s.waitingForPlay) return;
+  // The menu errands (a talent, the ad lootbox) come first, through the same screens.
+  if (AutoplayErrands::Step()) return;
   engine::GameObject* play = engine::GameObject::Find(Autoplay::PlayButtonName);
   engine::ClickResult result;
   std::string path;
@@ -65,6 +69,7 @@ void Autoplay::Install() {
     st.waitingForPlay = true;
     st.waitingSince = engine::Time::realtimeSinceStartupAsDouble();
     st.reported = false;
+    AutoplayErrands::Begin();
   });
   s.playPressed = IMenuUIProvider::PlayButtonClicked.Subscribe(
       [] { engine::Debug::Log("Autoplay: Play was pressed; the level starts."); });
@@ -79,6 +84,7 @@ void Autoplay::Uninstall() {
   s.menuShown.Reset();
   s.playPressed.Reset();
   s = State{};
+  AutoplayErrands::Reset();
 }
 
 int Autoplay::Presses() { return S().presses; }

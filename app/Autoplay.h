@@ -4,7 +4,9 @@
 // path through the event system (the click is refused while something covers the button, such
 // as the loading screen still fading, or while the button does not take clicks yet; it tries
 // again every frame). Each press is logged ("Autoplay: pressed Play at <path>."), and so is the
-// level start that the press raised ("Autoplay: Play was pressed; the level starts.").
+// level start that the press raised ("Autoplay: Play was pressed; the level starts."). Before it
+// presses Play it runs its menu errands (AutoplayErrands: the next talent when affordable, the ad
+// lootbox when it can be claimed); it never buys from the store.
 #include <string>
 
 namespace app {
