@@ -22,7 +22,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "screens/RuntimeState.h"
 #include "studio/iap/IAPProductSO.h"
 
 namespace Wexlor::Features::IAPs::NoAds {

@@ -14,11 +14,11 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 engine::RectTransform* OfferScreen::RectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
 
 void OfferScreen::OnEnable() {
-  if (engine::Button* b = closeButton.Get()) listeners->Add(b->onClick.Subscribe([] {
+  if (engine::Button* b = closeButton.Get()) listeners.Add(b->onClick.Subscribe([] {
     OffersUIProvider::HideOffer();
     haptics::Haptics::MediumTap();
   }));
-  listeners->Add(Wexlor::Features::IAPs::IAPController::OnProductPurchased.Subscribe(
+  listeners.Add(Wexlor::Features::IAPs::IAPController::OnProductPurchased.Subscribe(
       [](const Wexlor::Features::IAPs::IAPProductSO*) { OffersUIProvider::HideOffer(); }));
 }
 

@@ -12,7 +12,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::Offers {
 
@@ -30,7 +29,7 @@ class OfferScreen : public engine::Behaviour, public Core::UI::Foundation::IConf
   engine::RectTransform* RectTransform() const override;
   const Core::UI::Foundation::UIConfig& Config() const override { return config; }
   void OnEnable() override;
-  void OnDisable() override { listeners->Reset(); }
+  void OnDisable() override { listeners.Reset(); }
 
   template <class V>
   void Fields(V& v) {
@@ -40,7 +39,7 @@ class OfferScreen : public engine::Behaviour, public Core::UI::Foundation::IConf
   }
 
  private:
-  Screens::RuntimeState<engine::SubscriptionSet> listeners;
+  engine::SubscriptionSet listeners;
 };
 
 }  // namespace Core::Offers

@@ -11,7 +11,6 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
-#include "screens/RuntimeState.h"
 #include "screens/offers/OfferScreen.h"
 
 namespace Core::Offers {
@@ -50,7 +49,7 @@ class OffersUIProvider : public engine::DataAsset, public Core::Infrastructure::
  private:
   OfferScreen* TemplateOf(OfferType type) const;
 
-  Screens::RuntimeState<engine::Subscription> requests;
+  engine::Subscription requests;
   static inline engine::Ref<OffersUIProvider> instance;
   static inline bool hiding = false;
 };

@@ -28,7 +28,7 @@ void TotalPowerBar::Show(int previousPowerValue, int currentPowerValue, std::fun
 }
 
 void TotalPowerBar::Hide(std::function<void()> callback) {
-  counter->Kill();
+  counter.Kill();
   if (engine::CanvasGroup* c = content.Get()) SimpleAnimationExtensions::SetInactiveWithAnimation(c, std::move(callback));
   else if (callback) callback();
 }
@@ -37,7 +37,7 @@ void TotalPowerBar::AnimateCounter(int previous, int current) {
   SetAddedPowerText(current - previous);
   SetTotalPowerText(previous);
   // The running counter ends first (its texts jump to their ends, its hide is not asked for).
-  counter->Kill(false);
+  counter.Kill(false);
   auto added = std::make_shared<int>(current - previous);
   auto total = std::make_shared<int>(previous);
   tween::Sequence s = tween::Sequence::Create();

@@ -14,7 +14,6 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tween.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::TotalPower {
 
@@ -37,7 +36,7 @@ class TotalPowerBar : public engine::Behaviour, public Core::UI::Foundation::ICo
 
   engine::RectTransform* RectTransform() const override;
   const Core::UI::Foundation::UIConfig& Config() const override { return config; }
-  void OnDestroy() override { counter->Kill(); }
+  void OnDestroy() override { counter.Kill(); }
 
   template <class V>
   void Fields(V& v) {
@@ -50,7 +49,7 @@ class TotalPowerBar : public engine::Behaviour, public Core::UI::Foundation::ICo
   }
 
  private:
-  Screens::RuntimeState<tween::Sequence> counter;
+  tween::Sequence counter;
 };
 
 }  // namespace Core::TotalPower

@@ -6,7 +6,6 @@
 #include "meta/power/TotalPowerService.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "screens/RuntimeState.h"
 #include "screens/power/TotalPowerUIProvider.h"
 
 namespace Core::TotalPower {
@@ -20,13 +19,13 @@ class TotalPowerBarTrigger : public engine::Behaviour {
       TotalPowerUIProvider::ShowBar(previous, current);
     });
   }
-  void OnDisable() override { changed->Reset(); }
+  void OnDisable() override { changed.Reset(); }
 
   template <class V>
   void Fields(V&) {}
 
  private:
-  Screens::RuntimeState<engine::Subscription> changed;
+  engine::Subscription changed;
 };
 
 }  // namespace Core::TotalPower

@@ -16,7 +16,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/LayoutGroup.h"
-#include "screens/RuntimeState.h"
 #include "screens/shop/LootboxItemCard.h"
 
 namespace Core::Shop {
@@ -40,7 +39,7 @@ class LootboxScreen : public engine::Behaviour, public Core::UI::Foundation::ICo
   engine::RectTransform* RectTransform() const override;
   const Core::UI::Foundation::UIConfig& Config() const override { return config; }
   void OnEnable() override;
-  void OnDisable() override { close->Reset(); }
+  void OnDisable() override { close.Reset(); }
 
   template <class V>
   void Fields(V& v) {
@@ -52,7 +51,7 @@ class LootboxScreen : public engine::Behaviour, public Core::UI::Foundation::ICo
   }
 
  private:
-  Screens::RuntimeState<engine::Subscription> close;
+  engine::Subscription close;
 };
 
 }  // namespace Core::Shop

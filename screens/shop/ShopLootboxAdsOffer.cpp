@@ -16,21 +16,21 @@ void ShopLootboxAdsOffer::Awake() {
   if (engine::Button* b = purchaseButton.Get()) click = b->onClick.Subscribe([this] { OnClicked(); });
 }
 
-void ShopLootboxAdsOffer::OnDestroy() { click->Reset(); }
+void ShopLootboxAdsOffer::OnDestroy() { click.Reset(); }
 
 void ShopLootboxAdsOffer::OnEnable() {
   if (!Service::Has<ShopService>()) return;
   SavableTimer& timer = Service::Get<ShopService>().AdLootboxTimer();
-  timerEvents->Reset();
+  timerEvents.Reset();
   // A claim starts the lock (also one granted when an ad ends); its end opens the offer again.
-  timerEvents->Add(timer.OnStart.Subscribe([this](Core::Helpers::Timer&, engine::TimeSpan) { Redraw(); }));
-  timerEvents->Add(timer.OnComplete.Subscribe([this](Core::Helpers::Timer&, engine::TimeSpan) { Redraw(); }));
+  timerEvents.Add(timer.OnStart.Subscribe([this](Core::Helpers::Timer&, engine::TimeSpan) { Redraw(); }));
+  timerEvents.Add(timer.OnComplete.Subscribe([this](Core::Helpers::Timer&, engine::TimeSpan) { Redraw(); }));
   if (Core::Helpers::TimerView* view = timerView.Get()) view->Init(&timer);
   Redraw();
 }
 
 void ShopLootboxAdsOffer::OnDisable() {
-  timerEvents->Reset();
+  timerEvents.Reset();
   if (Core::Helpers::TimerView* view = timerView.Get()) view->Init(nullptr);
 }
 

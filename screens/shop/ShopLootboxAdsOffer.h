@@ -24,7 +24,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::Shop {
 
@@ -80,8 +79,8 @@ class ShopLootboxAdsOffer : public engine::Behaviour {
  private:
   bool isFree = false;
   StateType state = StateType::None;
-  Screens::RuntimeState<engine::Subscription> click;
-  Screens::RuntimeState<engine::SubscriptionSet> timerEvents;
+  engine::Subscription click;
+  engine::SubscriptionSet timerEvents;
 };
 
 }  // namespace Core::Shop

@@ -53,7 +53,7 @@ class ShopNoAdsOffer : public ShopPurchaseOffer {
   void Purchased(const IAPProductSO* purchased) override;
 
  private:
-  Screens::RuntimeState<tween::Tween> check;
+  tween::Tween check;
 };
 
 }  // namespace Core::Shop

@@ -44,7 +44,7 @@ bool ShopNoAdsOffer::IsHidden() const {
 }
 
 void ShopNoAdsOffer::OnDestroy() {
-  check->Kill();
+  check.Kill();
   ShopPurchaseOffer::OnDestroy();
 }
 
@@ -76,7 +76,7 @@ void ShopNoAdsOffer::Purchased(const IAPProductSO* purchased) {
   }
   // The pack (or the other pack, which switches ads off too) was granted before this event;
   // its flag is read a moment later, on this offer only while it lives.
-  check->Kill();
+  check.Kill();
   check = tween::DelayedCall(0.1f, [this] {
             if (!FlagSet()) return;
             Hide();

@@ -30,13 +30,13 @@ void ShopPurchaseOffer::Start() {
 }
 
 void ShopPurchaseOffer::OnDestroy() {
-  click->Reset();
-  initialized->Reset();
-  purchased->Reset();
+  click.Reset();
+  initialized.Reset();
+  purchased.Reset();
 }
 
 void ShopPurchaseOffer::OnStoreReady() {
-  initialized->Reset();
+  initialized.Reset();
   if (engine::Text* t = costText.Get()) t->text = Screens::FormatText(costTextFormat, IAPController::GetProductCost(ProductId()));
   if (!StoreReady()) return;
   purchased = IAPController::OnProductPurchased.Subscribe([this](const IAPProductSO* p) { Purchased(p); });

@@ -14,7 +14,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
-#include "screens/RuntimeState.h"
 #include "studio/iap/IAPProductSO.h"
 
 namespace Core::Shop {
@@ -50,14 +49,14 @@ class ShopPurchaseOffer : public engine::Behaviour {
   virtual bool StoreReady() { return true; }
   /// A purchase of any product was granted and announced.
   virtual void Purchased(const IAPProductSO*) {}
-  void StopListening() { purchased->Reset(); }
+  void StopListening() { purchased.Reset(); }
 
  private:
   void OnStoreReady();
 
-  Screens::RuntimeState<engine::Subscription> click;
-  Screens::RuntimeState<engine::Subscription> initialized;
-  Screens::RuntimeState<engine::Subscription> purchased;
+  engine::Subscription click;
+  engine::Subscription initialized;
+  engine::Subscription purchased;
 };
 
 }  // namespace Core::Shop

@@ -32,7 +32,7 @@ void ShopScreen::EnableScroll(bool isEnabled) {
 void ShopScreen::ScrollToNormalizedPosition(float normalizedPosition, float duration, std::function<void()> callback) {
   auto* s = scrollRect.Get();
   if (s == nullptr) return;
-  scroll->Kill();
+  scroll.Kill();
   engine::Ref<::Helpers::UI::ImprovedScrollRect> target = s;
   auto move = tween::To([target] { return target ? target->verticalNormalizedPosition() : 0.0f; },
                         [target](float y) {

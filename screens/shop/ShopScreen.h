@@ -13,7 +13,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/tween/Tween.h"
-#include "screens/RuntimeState.h"
 #include "screens/shop/ShopLootboxAdsOffer.h"
 
 namespace Core::Shop {
@@ -40,7 +39,7 @@ class ShopScreen : public Core::MainMenu::MenuTab, public Core::UI::Foundation::
 
   engine::RectTransform* RectTransform() const override;
   const Core::UI::Foundation::UIConfig& Config() const override { return config; }
-  void OnDestroy() override { scroll->Kill(); }
+  void OnDestroy() override { scroll.Kill(); }
 
   template <class V>
   void Fields(V& v) {
@@ -51,7 +50,7 @@ class ShopScreen : public Core::MainMenu::MenuTab, public Core::UI::Foundation::
   }
 
  private:
-  Screens::RuntimeState<tween::Tween> scroll;
+  tween::Tween scroll;
 };
 
 }  // namespace Core::Shop

@@ -20,7 +20,6 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
-#include "screens/RuntimeState.h"
 #include "screens/shop/LootboxScreen.h"
 #include "screens/shop/ShopScreen.h"
 #include "screens/shop/ShopUnlockScreen.h"
@@ -81,7 +80,7 @@ class ShopUIProvider : public engine::DataAsset, public Core::Infrastructure::IM
   static ShopUIProvider* Require(std::string_view operation);
   LootboxScreen* TemplateOf(LootboxType type) const;
 
-  Screens::RuntimeState<engine::Subscription> lootboxRequests;
+  engine::Subscription lootboxRequests;
   static inline engine::Ref<ShopUIProvider> instance;
   static inline bool lootboxHiding = false;
 };

@@ -21,7 +21,7 @@ void ShopUnlockScreen::Show() {
 }
 
 void ShopUnlockScreen::Hide(std::function<void()> callback) {
-  close->Reset();
+  close.Reset();
   if (engine::CanvasGroup* c = content.Get()) SimpleAnimationExtensions::SetInactiveWithAnimation(c, std::move(callback));
   else if (callback) callback();
 }

@@ -12,7 +12,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::Shop {
 
@@ -28,7 +27,7 @@ class ShopUnlockScreen : public engine::Behaviour, public Core::UI::Foundation::
   void Hide(std::function<void()> callback);
   engine::RectTransform* RectTransform() const override;
   const Core::UI::Foundation::UIConfig& Config() const override { return config; }
-  void OnDestroy() override { close->Reset(); }
+  void OnDestroy() override { close.Reset(); }
 
   template <class V>
   void Fields(V& v) {
@@ -38,7 +37,7 @@ class ShopUnlockScreen : public engine::Behaviour, public Core::UI::Foundation::
   }
 
  private:
-  Screens::RuntimeState<engine::Subscription> close;
+  engine::Subscription close;
 };
 
 }  // namespace Core::Shop

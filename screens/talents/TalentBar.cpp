@@ -18,10 +18,10 @@ engine::Sprite SpriteOf(int index, bool isAd) {
 
 void TalentBar::Awake() {
   for (TalentView* view : {talentsView.Get(), adTalentsView.Get()})
-    if (view != nullptr) cells->Add(view->OnSelected.Subscribe([this](TalentView* v) { OnSelected(v); }));
+    if (view != nullptr) cells.Add(view->OnSelected.Subscribe([this](TalentView* v) { OnSelected(v); }));
 }
 
-void TalentBar::OnDestroy() { cells->Reset(); }
+void TalentBar::OnDestroy() { cells.Reset(); }
 
 TalentState TalentBar::MainState() const {
   const int t = TalentService::TargetTalentIndex();

@@ -12,7 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RefField.h"
-#include "screens/RuntimeState.h"
 #include "screens/talents/TalentView.h"
 
 namespace Core::MainMenu::Talents {
@@ -51,7 +50,7 @@ class TalentBar : public engine::Behaviour {
   TalentState AdState() const;
 
   int talentIndex = 0;
-  Screens::RuntimeState<engine::SubscriptionSet> cells;
+  engine::SubscriptionSet cells;
 };
 
 }  // namespace Core::MainMenu::Talents

@@ -13,7 +13,7 @@ void TalentView::Awake() {
   if (engine::Button* b = selectButton.Get()) click = b->onClick.Subscribe([this] { OnSelected(this); });
 }
 
-void TalentView::OnDestroy() { click->Reset(); }
+void TalentView::OnDestroy() { click.Reset(); }
 
 void TalentView::Redraw(int index, bool adTalent, TalentState newState, const engine::Sprite& sprite) {
   talentIndex = index;

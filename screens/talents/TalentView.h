@@ -19,7 +19,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/ui_effects/Grayscale.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::MainMenu::Talents {
 
@@ -72,7 +71,7 @@ class TalentView : public engine::Behaviour {
   int talentIndex = 0;
   bool isAdTalent = false;
   TalentState state = TalentState::None;
-  Screens::RuntimeState<engine::Subscription> click;
+  engine::Subscription click;
 };
 
 class TalentsViewAd : public TalentView {

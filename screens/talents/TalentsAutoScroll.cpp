@@ -28,7 +28,7 @@ void TalentsAutoScroll::Scroll(int index, std::function<void()> callback) { Anim
 void TalentsAutoScroll::ScrollImmediately(int index) { SetY(TargetY(index)); }
 
 void TalentsAutoScroll::AnimatedScroll(float targetY, std::function<void()> callback) {
-  scrollTween->Kill();
+  scrollTween.Kill();
   const float distance = std::fabs(targetY - ContentY());
   const float duration = scrollSpeed > 0 ? distance / scrollSpeed : 0;
   auto move = tween::To([this] { return ContentY(); }, [this](float y) { SetY(y); }, targetY, duration);
@@ -47,6 +47,6 @@ float TalentsAutoScroll::GetMaxScrollPosition() const {
   return viewport != nullptr ? -viewport->rect().height : 0;
 }
 
-void TalentsAutoScroll::OnDisable() { scrollTween->Kill(); }
+void TalentsAutoScroll::OnDisable() { scrollTween.Kill(); }
 
 }  // namespace Core::MainMenu::Talents

@@ -11,7 +11,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/tween/Tween.h"
-#include "screens/RuntimeState.h"
 #include "ui_anim/presets/ChangableCurve.h"
 
 namespace Core::MainMenu::Talents {
@@ -34,7 +33,7 @@ class TalentsAutoScroll : public engine::Behaviour {
   void AnimatedScroll(float targetY, std::function<void()> callback = {});
   void ResetScrollPosition();
   float GetMaxScrollPosition() const;
-  bool IsScrolling() const { return scrollTween->IsActive(); }
+  bool IsScrolling() const { return scrollTween.IsActive(); }
   /// The content's anchored y now.
   float ContentY() const;
 
@@ -52,7 +51,7 @@ class TalentsAutoScroll : public engine::Behaviour {
 
  private:
   void SetY(float y);
-  Screens::RuntimeState<tween::Tween> scrollTween;
+  tween::Tween scrollTween;
 };
 
 }  // namespace Core::MainMenu::Talents

@@ -34,12 +34,12 @@ std::string Fill(std::string_view format, const std::string& first, const std::s
 }  // namespace
 
 void TalentsInfoPanel::OnEnable() {
-  if (engine::Button* b = purchaseButton.Get()) buttons->Add(b->onClick.Subscribe([this] { OnPurchaseClicked(); }));
-  if (engine::Button* b = adButton.Get()) buttons->Add(b->onClick.Subscribe([this] { OnAdClicked(); }));
+  if (engine::Button* b = purchaseButton.Get()) buttons.Add(b->onClick.Subscribe([this] { OnPurchaseClicked(); }));
+  if (engine::Button* b = adButton.Get()) buttons.Add(b->onClick.Subscribe([this] { OnAdClicked(); }));
 }
 
 void TalentsInfoPanel::OnDisable() {
-  buttons->Reset();
+  buttons.Reset();
   Warnings::INoMoneyWarningUIProvider::HideImmediately();
 }
 

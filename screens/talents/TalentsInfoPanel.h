@@ -21,7 +21,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::MainMenu::Talents {
 
@@ -71,7 +70,7 @@ class TalentsInfoPanel : public engine::Behaviour {
   bool isAdTalent = false;
   int talentIndex = 0;
   bool isDisplayed = false;
-  Screens::RuntimeState<engine::SubscriptionSet> buttons;
+  engine::SubscriptionSet buttons;
 };
 
 }  // namespace Core::MainMenu::Talents

@@ -16,23 +16,23 @@ engine::RectTransform* TalentsScreen::RectTransform() const { return dynamic_cas
 void TalentsScreen::Initialize() {
   if (::Helpers::UI::ImprovedScrollRect* s = scrollRect.Get())
     if (auto* rect = s->gameObject()->GetComponent<engine::RectTransform>()) viewPortRect = rect->rect();
-  barSubscriptions->Reset();
+  barSubscriptions.Reset();
   if (engine::LayoutGroup* l = layout.Get()) Extensions::DestroyChildren(l->transform());
   bars.clear();
   // The next talent and talentCountAfterTarget after it, from row 0: a relaunch shows the same
   // rows as the session that bought them.
   const int count = TalentService::TargetTalentIndex() + talentCountAfterTarget + 1;
   for (int i = 0; i < count; ++i) AddBar(i);
-  subscriptions->Reset();
+  subscriptions.Reset();
   if (::Helpers::UI::ImprovedScrollRect* s = scrollRect.Get()) {
-    subscriptions->Add(s->onValueChanged.Subscribe([this](engine::Vector2) {
+    subscriptions.Add(s->onValueChanged.Subscribe([this](engine::Vector2) {
       if (TalentsInfoPanel* p = infoBox.Get()) p->Hide();
     }));
-    subscriptions->Add(s->OnTouch.Subscribe([this] {
+    subscriptions.Add(s->OnTouch.Subscribe([this] {
       if (TalentsInfoPanel* p = infoBox.Get()) p->Hide();
     }));
   }
-  subscriptions->Add(TalentService::OnTalentPurchased.Subscribe([this](int i, bool ad) { OnTalentPurchased(i, ad); }));
+  subscriptions.Add(TalentService::OnTalentPurchased.Subscribe([this](int i, bool ad) { OnTalentPurchased(i, ad); }));
 }
 
 void TalentsScreen::AddBar(int index) {
@@ -42,15 +42,15 @@ void TalentsScreen::AddBar(int index) {
     return;
   }
   TalentBar* bar = engine::Instantiate(talentBarPrefab, l->transform());
-  barSubscriptions->Add(bar->OnSelected.Subscribe([this](TalentView* v) { OnSelected(v); }));
+  barSubscriptions.Add(bar->OnSelected.Subscribe([this](TalentView* v) { OnSelected(v); }));
   bar->Redraw(index);
   bars.emplace_back(bar);
 }
 
 void TalentsScreen::OnDestroy() {
-  subscriptions->Reset();
-  barSubscriptions->Reset();
-  jump->Kill();
+  subscriptions.Reset();
+  barSubscriptions.Reset();
+  jump.Kill();
 }
 
 int TalentsScreen::RowOfNextTalent() const {
@@ -68,7 +68,7 @@ void TalentsScreen::Show() {
   IMenuUIProvider::SetCurrentTab(this);
   if (engine::CanvasGroup* c = content.Get()) Features::SimpleAnimation::SimpleAnimationExtensions::SetActiveWithAnimation(c);
   RebuildLayout();
-  jump->Kill();
+  jump.Kill();
   // Killed with the screen: the delayed jump never reaches a destroyed tab.
   jump = tween::DelayedCall(0.05f, [this] {
            if (TalentsAutoScroll* s = autoScroll.Get()) s->ScrollImmediately(RowOfNextTalent());
@@ -76,7 +76,7 @@ void TalentsScreen::Show() {
 }
 
 void TalentsScreen::Hide(std::function<void()> callback) {
-  jump->Kill();
+  jump.Kill();
   if (TalentsInfoPanel* p = infoBox.Get()) p->Hide();
   if (engine::CanvasGroup* c = content.Get()) c->gameObject()->SetActive(false);
   if (callback) callback();

@@ -25,7 +25,6 @@
 #include "platform/engine/ui/ContentSizeFitter.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/tween/Tween.h"
-#include "screens/RuntimeState.h"
 #include "screens/talents/TalentBar.h"
 #include "screens/talents/TalentsAutoScroll.h"
 #include "screens/talents/TalentsInfoPanel.h"
@@ -86,9 +85,9 @@ class TalentsScreen : public Core::MainMenu::MenuTab, public Core::MainMenu::ITa
 
   std::vector<engine::Ref<TalentBar>> bars;
   engine::Rect viewPortRect;
-  Screens::RuntimeState<engine::SubscriptionSet> subscriptions;
-  Screens::RuntimeState<engine::SubscriptionSet> barSubscriptions;
-  Screens::RuntimeState<tween::Tween> jump;
+  engine::SubscriptionSet subscriptions;
+  engine::SubscriptionSet barSubscriptions;
+  tween::Tween jump;
 };
 
 }  // namespace Core::MainMenu::Talents

@@ -14,7 +14,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::MainMenu::Talents {
 
@@ -30,7 +29,7 @@ class TalentsUnlockScreen : public engine::Behaviour, public Core::MainMenu::ITa
   void Hide(std::function<void()> callback) override;
   engine::RectTransform* RectTransform() const override;
   const Core::UI::Foundation::UIConfig& Config() const override { return config; }
-  void OnDestroy() override { close->Reset(); }
+  void OnDestroy() override { close.Reset(); }
 
   template <class V>
   void Fields(V& v) {
@@ -40,7 +39,7 @@ class TalentsUnlockScreen : public engine::Behaviour, public Core::MainMenu::ITa
   }
 
  private:
-  Screens::RuntimeState<engine::Subscription> close;
+  engine::Subscription close;
 };
 
 }  // namespace Core::MainMenu::Talents
