@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/AutoplayInventory.h"
+#include "app/AutoplayErrands.h"
 
 #include "core/ui/IMenuUIProvider.h"
 #include "platform/engine/Debug.h"
@@ -36,6 +37,8 @@ void TryPressPlay() {
   State& s = S();
   if (!s.waitingForPlay) return;
   if (AutoplayInventory::Step()) return;  // a visit to the inventory first, when it is open
+  // Then the menu errands (a talent, the ad lootbox), through the same screens.
+  if (AutoplayErrands::Step()) return;
   engine::GameObject* play = engine::GameObject::Find(Autoplay::PlayButtonName);
   engine::ClickResult result;
   std::string path;
@@ -69,6 +72,7 @@ void Autoplay::Install() {
     st.waitingSince = engine::Time::realtimeSinceStartupAsDouble();
     st.reported = false;
     AutoplayInventory::OnMenuShown();
+    AutoplayErrands::Begin();
   });
   s.playPressed = IMenuUIProvider::PlayButtonClicked.Subscribe(
       [] { engine::Debug::Log("Autoplay: Play was pressed; the level starts."); });
@@ -84,6 +88,7 @@ void Autoplay::Uninstall() {
   s.playPressed.Reset();
   s = State{};
   AutoplayInventory::Reset();
+  AutoplayErrands::Reset();
 }
 
 int Autoplay::Presses() { return S().presses; }

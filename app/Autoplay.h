@@ -3,8 +3,11 @@
 // once the main menu has appeared it looks for the Play button and presses it with a click by
 // path through the event system (the click is refused while something covers the button, such
 // as the loading screen still fading, or while the button does not take clicks yet; it tries
-// again every frame). When the inventory is open it first visits it (AutoplayInventory). Each
-// press is logged ("Autoplay: pressed Play at <path>."), and so is the level start that the press raised ("Autoplay: Play was pressed; the level starts.").
+// again every frame). Each press is logged ("Autoplay: pressed Play at <path>."), and so is the
+// level start that the press raised ("Autoplay: Play was pressed; the level starts."). Before it
+// presses Play it visits the inventory when it is open (AutoplayInventory: equips better items,
+// merges while it can) and runs its menu errands (AutoplayErrands: the next talent when
+// affordable, the ad lootbox when it can be claimed); it never buys from the store.
 #include <string>
 
 namespace app {

@@ -51,9 +51,11 @@
 #include "meta/power/TotalPowerService.h"
 #include "meta/shop/LootboxPredefinedDropGenerator.h"
 #include "meta/shop/LootboxRandomDropGenerator.h"
+#include "meta/shop/ShopPurchaseGrants.h"
 #include "meta/shop/ShopService.h"
 #include "meta/studio/HalvoraCrossPromoRewardHandler.h"
 #include "meta/studio/HalvoraDiscordRewardHandler.h"
+#include "meta/studio/NoAdsController.h"
 #include "meta/talents/TalentService.h"
 #include "meta/talents/TalentsData.h"
 #include "platform/engine/Libraries.h"
@@ -80,6 +82,7 @@ void MetaLibrary::Register() {
   TypeRegistry::RegisterAsset<TotalPowerService>();
   TypeRegistry::RegisterAsset<ShopService>();
   TypeRegistry::RegisterAsset<OffersService>();
+  TypeRegistry::RegisterAsset<ShopPurchaseGrants>();
 
   TypeRegistry::RegisterComponent<ResourceView>();
   TypeRegistry::RegisterComponent<Core::InventorySystem::Craft::InventoryMergeHelper>();
@@ -128,6 +131,7 @@ void MetaLibrary::Register() {
   TypeRegistry::RegisterComponent<LootboxRandomDropGenerator>();
   TypeRegistry::RegisterComponent<Wexlor::HalvoraExternals::CrossPromo::HalvoraCrossPromoRewardHandler>();
   TypeRegistry::RegisterComponent<Wexlor::HalvoraExternals::Discord::HalvoraDiscordRewardHandler>();
+  TypeRegistry::RegisterComponent<Wexlor::Features::IAPs::NoAds::NoAdsController>();
 }
 
 }  // namespace Meta

@@ -36,6 +36,27 @@
 #include "screens/warnings/NoMoneyWarningUIProvider.h"
 #include "screens/warnings/NoRvAvailableWarning.h"
 #include "screens/warnings/NoRvAvailableWarningUIProvider.h"
+#include "screens/offers/OfferScreen.h"
+#include "screens/offers/OffersUIProvider.h"
+#include "screens/power/TotalPowerBar.h"
+#include "screens/power/TotalPowerBarTrigger.h"
+#include "screens/power/TotalPowerUIProvider.h"
+#include "screens/shop/LootboxItemCard.h"
+#include "screens/shop/LootboxScreen.h"
+#include "screens/shop/ShopLegendaryPackOffer.h"
+#include "screens/shop/ShopLootboxAdsOffer.h"
+#include "screens/shop/ShopLootboxOffer.h"
+#include "screens/shop/ShopNoAdsOffer.h"
+#include "screens/shop/ShopNoRvOffer.h"
+#include "screens/shop/ShopScreen.h"
+#include "screens/shop/ShopUIProvider.h"
+#include "screens/shop/ShopUnlockScreen.h"
+#include "screens/talents/TalentBar.h"
+#include "screens/talents/TalentView.h"
+#include "screens/talents/TalentsAutoScroll.h"
+#include "screens/talents/TalentsInfoPanel.h"
+#include "screens/talents/TalentsScreen.h"
+#include "screens/talents/TalentsUnlockScreen.h"
 #include "screens/widgets/ClickRenderer.h"
 #include "screens/widgets/DisableOnAwake.h"
 #include "screens/widgets/OnButtonClickHaptic.h"
@@ -59,6 +80,9 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterAsset<NoRvAvailableWarningUIProvider>();
   TypeRegistry::RegisterAsset<Core::RateUsUIProvider>();
   TypeRegistry::RegisterAsset<RateUsService>();
+  TypeRegistry::RegisterAsset<Core::Shop::ShopUIProvider>();
+  TypeRegistry::RegisterAsset<Core::Offers::OffersUIProvider>();
+  TypeRegistry::RegisterAsset<Core::TotalPower::TotalPowerUIProvider>();
 
   TypeRegistry::RegisterComponent<MenuScreen>();
   TypeRegistry::RegisterComponent<MenuTabButton>();
@@ -90,6 +114,26 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterComponent<Core::UI::Warnings::NoRvAvailableWarning>();
 
   TypeRegistry::RegisterComponent<Wexlor::Features::RatePopup::RateUsPopup>();
+
+  TypeRegistry::RegisterComponent<Core::Offers::OfferScreen>();
+  TypeRegistry::RegisterComponent<Core::TotalPower::TotalPowerBar>();
+  TypeRegistry::RegisterComponent<Core::TotalPower::TotalPowerBarTrigger>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopScreen>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopUnlockScreen>();
+  TypeRegistry::RegisterComponent<Core::Shop::LootboxScreen>();
+  TypeRegistry::RegisterComponent<Core::Shop::LootboxItemCard>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopLootboxAdsOffer>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopLootboxOffer>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopLegendaryPackOffer>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopNoAdsOffer>();
+  TypeRegistry::RegisterComponent<Core::Shop::ShopNoRvOffer>();
+  TypeRegistry::RegisterComponent<Talents::TalentView>();
+  TypeRegistry::RegisterComponent<Talents::TalentsViewAd>();
+  TypeRegistry::RegisterComponent<Talents::TalentBar>();
+  TypeRegistry::RegisterComponent<Talents::TalentsInfoPanel>();
+  TypeRegistry::RegisterComponent<Talents::TalentsAutoScroll>();
+  TypeRegistry::RegisterComponent<Talents::TalentsScreen>();
+  TypeRegistry::RegisterComponent<Talents::TalentsUnlockScreen>();
 
   TypeRegistry::RegisterComponent<ResourceBar>();
   TypeRegistry::RegisterComponent<RawImageScroller>();

@@ -19,6 +19,11 @@
 #include "studio/discord/HalvoraDiscordWindowAnimation.h"
 #include "studio/discord/Rotator.h"
 #include "studio/discord/UpDownScaler.h"
+#include "studio/iap/IAPController.h"
+#include "studio/iap/IAPProcessUIHelper.h"
+#include "studio/iap/IAPProductDatabaseSO.h"
+#include "studio/iap/IAPProductSO.h"
+#include "studio/iap/NoAdsAnimation.h"
 #include "studio/notifications/NotificationsController.h"
 #include "studio/performance/AdaptivePerformanceController.h"
 #include "studio/rate_popup/RatePopupAutoShower.h"
@@ -41,6 +46,13 @@ void StudioLibrary::Register() {
   engine::World::AddResetHandler([] { HalvoraExternals::WindowFreeze::ResetAll(); });
   engine::World::AddResetHandler([] { Features::RatePopup::RatePopupController::ratePopupProvider.reset(); });
 
+  engine::World::AddResetHandler([] { Features::IAPs::IAPController::ResetStatics(); });
+
+  TypeRegistry::RegisterAsset<Features::IAPs::IAPProductSO>();
+  TypeRegistry::RegisterAsset<Features::IAPs::IAPProductDatabaseSO>();
+  TypeRegistry::RegisterComponent<Features::IAPs::IAPController>();
+  TypeRegistry::RegisterComponent<Features::IAPs::IAPProcessUIHelper>();
+  TypeRegistry::RegisterComponent<Features::IAPs::NoAds::NoAdsAnimation>();
   TypeRegistry::RegisterComponent<CrossPromo::HalvoraCrossPromoManager>();
   TypeRegistry::RegisterComponent<CrossPromo::HalvoraCrossPromoUI>();
   TypeRegistry::RegisterComponent<CrossPromo::HalvoraCrossPromoWindowAnimation>();
@@ -67,6 +79,8 @@ void StudioLibrary::Register() {
                            [] { Features::RatePopup::RatePopupController::Initialize(); });
   engine::Startup::AddStep(StartStep::AfterFirstScene, 10,
                            [] { HalvoraExternals::Notifications::NotificationsController::Initialize(); });
+  engine::Startup::AddStep(StartStep::AfterFirstScene, 10, [] { Features::IAPs::IAPController::Initialize(); });
+  engine::Startup::AddStep(StartStep::AfterFirstScene, 10, [] { Features::IAPs::IAPProcessUIHelper::Initialize(); });
   engine::Startup::AddStep(StartStep::AfterFirstScene, 10, [] { CrossPromo::HalvoraCrossPromo::Initialize(); });
   engine::Startup::AddStep(StartStep::AfterFirstScene, 10, [] { Discord::HalvoraDiscord::Initialize(); });
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The shop tab button. The shop screen is not part of the game yet, so a click switches
-// nothing.
+// The shop tab button: switches to the shop, whose screen is made on the switch.
 #include <functional>
 #include <string_view>
 
 #include "core/ui/IMenuUIProvider.h"
 #include "screens/menu/MenuTabSelectHelper.h"
+#include "screens/shop/ShopUIProvider.h"
 
 namespace Core::MainMenu::BattleTab {
 
@@ -14,7 +14,7 @@ class ShopTabSelectHelper : public MenuTabSelectHelper {
   static constexpr std::string_view TypeName = "Core.MainMenu.BattleTab.ShopTabSelectHelper";
 
  protected:
-  std::function<void()> ShowOperation() const override { return {}; }
+  std::function<void()> ShowOperation() const override { return [] { Core::Shop::ShopUIProvider::ShowShop(); }; }
 };
 
 }  // namespace Core::MainMenu::BattleTab

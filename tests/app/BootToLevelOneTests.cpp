@@ -102,7 +102,7 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "AdsProvider",       "AudioService",       "GameLevelsManager",
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
-                                             "OffersService",     "RateUsService",      "AllStatsInfo",
+                                             "ShopPurchaseGrants", "OffersService",     "RateUsService",      "AllStatsInfo",
                                              "AllDamageEffectsData"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)

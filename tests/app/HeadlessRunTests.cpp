@@ -110,7 +110,8 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
               (std::vector<std::string>{"SceneLoader", "InternetConnection", "PersistentData", "AdsProvider",
                                         "AudioService", "GameLevelsManager", "ResourcesData", "AllResourcesData",
                                         "InventoryService", "TalentService", "TotalPowerService", "ShopService",
-                                        "OffersService", "RateUsService", "AllStatsInfo", "AllDamageEffectsData"}));
+                                        "ShopPurchaseGrants", "OffersService", "RateUsService", "AllStatsInfo",
+                                        "AllDamageEffectsData"}));
     std::vector<nlohmann::json> list = ReadEvents(events);
     std::vector<std::string> names = Names(list);
     int fcm = IndexOf(names, "fcm_token"), level = IndexOf(names, "level_start"), stage = IndexOf(names, "stage_start");
@@ -144,6 +145,23 @@ TEST_F(HeadlessRun, TheBotStartsTheLevelWithTheMenusPlayButton) {
     EXPECT_EQ(Count(text, "cannot be pressed"), 0u) << text;
     EXPECT_LT(text.find("Service registered RateUsService"), text.find("Autoplay: pressed Play"));
   }
+}
+
+TEST_F(HeadlessRun, TheBotBuysATalentAndClaimsTheAdLootboxThroughTheMenuButNeverUsesTheStore) {
+  // A player at level 5 (talents and shop open) with coins for a talent.
+  ASSERT_TRUE(engine::Prefs::Open(data));
+  engine::Prefs::SetString("game_level", R"({"currentValue":5,"uniqueID":"game_level"})");
+  engine::Prefs::SetString("consumables_data", R"({"consumables":[{"type":1,"value":1000}],"consumablesAnalyticsData":[]})");
+  engine::Prefs::Close();
+  const std::string log = dir + "/L";
+  auto r = Run(2400, dir + "/E", log);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = ReadFile(log);
+  EXPECT_EQ(Count(text, "Autoplay: bought talent 0."), 1u) << text;
+  EXPECT_EQ(Count(text, "Autoplay: claimed the ad lootbox."), 1u) << text;
+  EXPECT_EQ(Count(text, "Autoplay: Play was pressed; the level starts."), 1u) << text;
+  EXPECT_LT(text.find("Autoplay: claimed the ad lootbox."), text.find("Autoplay: pressed Play"));
+  EXPECT_EQ(Count(text, "InitiatePurchase"), 0u) << "the bot buys nothing from the store";
 }
 
 }  // namespace

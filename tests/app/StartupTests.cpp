@@ -19,11 +19,11 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
   EXPECT_EQ(engine::Libraries::Registered(),
             (std::vector<std::string>{"engine", "http", "tween", "spline", "pool", "camera_rig", "ui_effects",
                                       "joystick", "haptics", "bridge", "mediation", "attribution", "placements",
-                                      "notifications", "ui_anim", "publisher_sdk", "studio", "core", "combat",
+                                      "store", "notifications", "ui_anim", "publisher_sdk", "studio", "core", "combat",
                                       "gameplay", "meta", "screens"}));
   // Input: input, UI pointer events, audio, particles, the Java side, HTTP, the ad network, the
-  // local notifications.
-  EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 8u);
+  // store, the local notifications.
+  EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 9u);
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Physics), 1u);
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Animation), 1u);
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Tweens), 1u);

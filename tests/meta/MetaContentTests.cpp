@@ -113,7 +113,7 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
   const std::vector<std::string> meta{"data/services/ResourcesData",   "data/services/AllResourcesData",
                                       "data/services/InventoryService", "data/services/TalentService",
                                       "data/services/TotalPowerService", "data/services/ShopService",
-                                      "data/services/OffersService"};
+                                      "data/services/ShopPurchaseGrants", "data/services/OffersService"};
   std::vector<std::string> expected{"data/services/GameLevelsManager"};
   expected.insert(expected.end(), meta.begin(), meta.end());
   expected.push_back("data/services/RateUsService");

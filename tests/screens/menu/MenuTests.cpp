@@ -296,7 +296,13 @@ TEST_F(Menu, ATalentsTabMadeWhileTheBarIsUpGoesUnderIt) {
 }
 
 TEST_F(Menu, ShowingTheTalentsTabBeforeItIsMadeDoesNothingAndSwitchingToItLeavesNoTab) {
-  ShowMenu(2);  // open, but the shipped menu has no talents tab template yet
+  // Open, but a menu without a talents tab template makes no tab.
+  Boot(2);
+  provider = Asset<MenuUIProvider>("data/ui/MenuUIProvider");
+  provider->talentsTabPrefab = nullptr;
+  provider->ManualAwake();
+  MenuUIProvider::Show();
+  RunFor(0.5);
   EXPECT_EQ(MenuUIProvider::TalentsTab(), nullptr);
   int signals = 0;
   engine::SubscriptionSet subs;
@@ -310,17 +316,6 @@ TEST_F(Menu, ShowingTheTalentsTabBeforeItIsMadeDoesNothingAndSwitchingToItLeaves
   EXPECT_EQ(MenuUIProvider::battleTab.Get(), nullptr);
   ASSERT_EQ(Click(Buttons + "BattleButton"), "");  // the player gets Play back
   EXPECT_NE(MenuUIProvider::PlayButton(), nullptr);
-}
-
-TEST_F(Menu, TheTabsWhoseScreensAreNotInTheGameSwitchNothing) {
-  ShowMenu(5);
-  engine::GameObject* battle = MenuUIProvider::battleTab->gameObject();
-  for (const char* tab : {"ShopButton"}) {
-    ASSERT_EQ(Click(Buttons + tab), "") << tab;
-    RunFor(0.3);
-    EXPECT_EQ(MenuUIProvider::battleTab->gameObject(), battle) << tab;
-  }
-  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Warning, "is not part of this game yet"));
 }
 
 TEST_F(Menu, TheTalentsPopUpSignalsOnlyWhenItsHideHasEndedAndItIsGone) {
