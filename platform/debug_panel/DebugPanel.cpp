@@ -125,7 +125,28 @@ const DebugOption* DebugPanel::Find(std::string_view category, std::string_view 
   for (const auto& c : Containers())
     for (const DebugOption& o : c->options)
       if (o.category == category && o.label == label) return &o;
+  // "Label#sort": the entry of that label and sort number (labels that repeat in a category).
+  const size_t hash = label.rfind('#');
+  if (hash == std::string_view::npos) return nullptr;
+  const std::string_view bare = label.substr(0, hash);
+  const std::string_view digits = label.substr(hash + 1);
+  int sort = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), sort);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return nullptr;
+  for (const auto& c : Containers())
+    for (const DebugOption& o : c->options)
+      if (o.category == category && o.label == bare && o.sort == sort) return &o;
   return nullptr;
+}
+
+std::string DebugPanel::NameOf(const DebugOption& option) {
+  int same = 0;
+  for (const auto& c : Containers())
+    for (const DebugOption& o : c->options)
+      if (o.category == option.category && o.label == option.label) ++same;
+  std::string name = Name(option.category, option.label);
+  if (same > 1) name += "#" + std::to_string(option.sort);
+  return name;
 }
 
 const DebugOption* DebugPanel::Reachable(std::string_view category, std::string_view label, std::string_view what) {
@@ -231,7 +252,7 @@ bool DebugPanel::Apply(std::string_view command) {
 std::string DebugPanel::Describe() {
   std::string out;
   for (const DebugOption* o : Entries()) {
-    out += Name(o->category, o->label);
+    out += NameOf(*o);
     if (o->kind == OptionKind::Button) {
       out += " [button]";
     } else {

@@ -7,8 +7,8 @@
 // by name (tests, the autoplay bot, the host's command line) are refused with a warning. A
 // release run therefore changes nothing through it unless its configuration turns it on.
 //
-// Entries are found by category and label ("Resource", "Apply"); labels repeat across categories
-// only. A button runs inside an error boundary: an exception is logged and the call reads false.
+// Entries are found by category and label ("Resource", "Apply"); a label that repeats inside a
+// category is told apart by its sort number ("Apply#4"). A button runs inside an error boundary: an exception is logged and the call reads false.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +36,11 @@ class DebugPanel {
   /// Every entry, as the panel lists them: categories in the order they were first registered,
   /// entries by sort number within a category (equal numbers in registration order).
   static std::vector<const DebugOption*> Entries();
-  /// The entry, or nullptr (whatever the trigger).
+  /// The entry, or nullptr (whatever the trigger). A label that repeats in its category names
+  /// its first entry; "Label#sort" names the one with that sort number ("Apply#4").
   static const DebugOption* Find(std::string_view category, std::string_view label);
+  /// "Category/Label", with "#sort" when the label repeats in its category.
+  static std::string NameOf(const DebugOption& option);
 
   // Calls by name. Each is refused (false or empty), with a warning, while the trigger is off,
   // and with an error line for an unknown entry, an entry of the wrong kind or a value that
@@ -55,7 +58,8 @@ class DebugPanel {
   /// field. Category names hold no '/'.
   static bool Apply(std::string_view command);
 
-  /// One line per entry, as listed: "Resource/Count: = 0 (step 1000)", "Resource/Apply [button]".
+  /// One line per entry, as listed, by the name it is called with: "Resource/Count: = 0 (step
+  /// 1000)", "ADS/Apply#4 [button]".
   static std::string Describe();
 
   /// Forgets every container, closes the panel and turns the trigger off (a world reset).

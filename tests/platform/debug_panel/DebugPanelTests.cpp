@@ -36,6 +36,7 @@ struct Options {
                             {{"None", Fruit::None}, {"Apple", Fruit::Apple}, {"Pear", Fruit::Pear}, {"Plum", Fruit::Plum}}, 1),
         DebugOption::Button("Switches", 3, "Apply", [this] { presses += 10; }),
         DebugOption::Button("Switches", 4, "Throw", [] { throw std::runtime_error("broken entry"); }),
+        DebugOption::Button("Switches", 5, "Apply", [this] { presses += 100; }),
     };
   }
 };
@@ -87,7 +88,7 @@ TEST_F(DebugPanelTest, EntriesListByCategoryInRegistrationOrderThenBySortNumber)
   for (const DebugOption* o : DebugPanel::Entries()) names.push_back(o->category + "/" + o->label);
   EXPECT_EQ(names, (std::vector<std::string>{"Numbers/First", "Numbers/Count:", "Numbers/Amount:", "Numbers/Apply",
                                              "Scale/Scale:", "Switches/Flag", "Switches/Fruit:", "Switches/Apply",
-                                             "Switches/Throw", "Extra/Go"}));
+                                             "Switches/Throw", "Switches/Apply", "Extra/Go"}));
 
   // A second add of a container replaces its entries; removing it takes them away.
   DebugPanel::AddOptionContainer(&more, {DebugOption::Button("Extra", 1, "Again", [] {})});
@@ -175,19 +176,26 @@ TEST_F(DebugPanelTest, CallsByNameRefuseUnknownEntriesWrongKindsAndSurviveAThrow
 
   EXPECT_FALSE(DebugPanel::Press("Switches", "Throw"));
   EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "broken entry"));
-  // Labels repeat across categories: each "Apply" is its own.
+  // Labels repeat across categories, and inside one: the sort number tells them apart.
   EXPECT_TRUE(DebugPanel::Press("Switches", "Apply"));
   EXPECT_EQ(options.presses, 10);
+  EXPECT_TRUE(DebugPanel::Press("Switches", "Apply#5"));
+  EXPECT_EQ(options.presses, 110);
+  EXPECT_TRUE(DebugPanel::Press("Numbers", "Apply#3"));
+  EXPECT_EQ(options.presses, 111);
+  EXPECT_FALSE(DebugPanel::Press("Switches", "Apply#9"));
+  EXPECT_FALSE(DebugPanel::Press("Switches", "Apply#"));
 }
 
 TEST_F(DebugPanelTest, TheCommandLineFormPressesOrSetsAndTheListingShowsEveryValue) {
   DebugPanel::SetOpenTriggerEnabled(true);
   EXPECT_TRUE(DebugPanel::Apply("Numbers/Count:=3"));
   EXPECT_TRUE(DebugPanel::Apply("Numbers/Apply"));
+  EXPECT_TRUE(DebugPanel::Apply("Switches/Apply#5"));
   EXPECT_TRUE(DebugPanel::Apply("Switches/Fruit:=Plum"));
   EXPECT_FALSE(DebugPanel::Apply("Apply"));
   EXPECT_EQ(options.count, 3);
-  EXPECT_EQ(options.presses, 1);
+  EXPECT_EQ(options.presses, 101);
   EXPECT_EQ(DebugPanel::Describe(),
             "Numbers/Count: = 3 (step 1)\n"
             "Numbers/Amount: = 0 (step 1000)\n"
@@ -195,8 +203,9 @@ TEST_F(DebugPanelTest, TheCommandLineFormPressesOrSetsAndTheListingShowsEveryVal
             "Scale/Scale: = 1 (range 0 to 10)\n"
             "Switches/Flag = false\n"
             "Switches/Fruit: = Plum (step 1)\n"
-            "Switches/Apply [button]\n"
-            "Switches/Throw [button]\n");
+            "Switches/Apply#3 [button]\n"
+            "Switches/Throw [button]\n"
+            "Switches/Apply#5 [button]\n");
 }
 
 }  // namespace
