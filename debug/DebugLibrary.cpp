@@ -1,6 +1,9 @@
 #include "debug/DebugLibrary.h"
 
 #include "debug/fps/FPSCounterMarker.h"
+#include "debug/fps/FpsBenchmark.h"
+#include "debug/fps/FpsCounter.h"
+#include "debug/fps/FpsDisplay.h"
 #include "debug/options/DebugOptions.h"
 #include "platform/debug_panel/DebugPanel.h"
 #include "platform/engine/Libraries.h"
@@ -22,7 +25,11 @@ void DebugLibrary::Register() {
     debug_panel::DebugPanel::Reset();
   });
 
-  TypeRegistry::RegisterComponent<Wexlor::DeveloperUtilities::FPSCounterMarker>();
+  namespace Dev = Wexlor::DeveloperUtilities;
+  TypeRegistry::RegisterComponent<Dev::FPSCounterMarker>();
+  TypeRegistry::RegisterComponent<Dev::FpsCounter>();
+  TypeRegistry::RegisterComponent<Dev::FpsDisplay>();
+  TypeRegistry::RegisterComponent<Dev::FpsBenchmark>();
 
   // After the studio packages' steps: the options exist in every build, the panel's trigger
   // (switched on by the boot for a debug configuration) decides whether they can be reached.
