@@ -4,6 +4,7 @@
 #include "debug/fps/FpsBenchmark.h"
 #include "debug/fps/FpsCounter.h"
 #include "debug/fps/FpsDisplay.h"
+#include "debug/graph/Graph.h"
 #include "debug/options/DebugOptions.h"
 #include "platform/debug_panel/DebugPanel.h"
 #include "platform/engine/Libraries.h"
@@ -30,6 +31,7 @@ void DebugLibrary::Register() {
   TypeRegistry::RegisterComponent<Dev::FpsCounter>();
   TypeRegistry::RegisterComponent<Dev::FpsDisplay>();
   TypeRegistry::RegisterComponent<Dev::FpsBenchmark>();
+  TypeRegistry::RegisterComponent<Graph>();
 
   // After the studio packages' steps: the options exist in every build, the panel's trigger
   // (switched on by the boot for a debug configuration) decides whether they can be reached.
