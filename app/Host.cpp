@@ -17,10 +17,12 @@
 #include "app/Autoplay.h"
 #include "app/HostOptions.h"
 #include "app/Startup.h"
+#include "debug/options/DebugCommandLine.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Startup.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -105,7 +107,15 @@ int RunHost(const std::vector<std::string>& args) {
   engine::Files::RemoveLeftoverTemporaryFiles(dataFolder);
 
   RegisterLibraries();
+  if (!o.scene.empty()) engine::Startup::SetFirstScene(o.scene);
   engine::Startup::Run();
+  if (!o.scene.empty() && !engine::SceneManager::IsRegistered(o.scene)) {
+    std::cerr << "chaincrawl: there is no scene named '" << o.scene << "'\n";
+    engine::World::Reset();
+    engine::Debug::CloseLogFile();
+    return 2;
+  }
+  DebugTools::DebugCommandLine::Queue(o.debugEntries);
   // Every run is headless for now: the bot plays.
   Autoplay::Install();
 
@@ -128,6 +138,7 @@ int RunHost(const std::vector<std::string>& args) {
                        std::to_string(frames) + " frames; everything written so far is saved.");
   }
   const int code = engine::World::QuitCode();
+  DebugTools::DebugCommandLine::Finish();
   Autoplay::Uninstall();
   engine::World::Reset();
   engine::Debug::CloseLogFile();

@@ -37,6 +37,9 @@ std::string Usage() {
          "  --config-server URL  address of the publisher's configuration server\n"
          "  --log-file FILE      write every log line to FILE\n"
          "  --events-file FILE   write one JSON line per analytics event to FILE\n"
+         "  --scene NAME         start in the scene NAME instead of the boot scene\n"
+         "  --debug-entry E      apply the debug panel entry E (Category/Label or Category/Label=value)\n"
+         "                       once a debug configuration opens the panel; may be repeated\n"
          "  --help               show this text\n";
 }
 
@@ -92,6 +95,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--events-file") {
       if (!value(v) || v.empty()) return fail("--events-file needs a file");
       o.eventsFile = v;
+    } else if (a == "--scene") {
+      // A scene is a content file: its name is letters, digits, '_' and '-' only.
+      if (!value(v) || v.empty() || v.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
+                                        std::string::npos)
+        return fail("--scene needs a scene name (letters, digits, '_' and '-')");
+      o.scene = v;
+    } else if (a == "--debug-entry") {
+      if (!value(v) || v.find('/') == std::string::npos) return fail("--debug-entry needs Category/Label[=value]");
+      o.debugEntries.push_back(v);
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -21,6 +21,10 @@ struct HostOptions {
   std::string configServer;
   std::string logFile;
   std::string eventsFile;
+  /// The scene the run starts in instead of the boot scene ("FunctionPlot").
+  std::string scene;
+  /// Debug panel entries to apply once the panel can be reached ("Resource/Count:=500").
+  std::vector<std::string> debugEntries;
   bool help = false;
 };
 
