@@ -56,7 +56,14 @@ void RateUsService::OnLevelStateChanged(LevelState state) {
 void RateUsService::OnTimerComplete() {
   timerComplete->Reset();
   engine::Debug::Log(Extensions::SetColor(TriggeredLog, engine::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f)));
-  Wexlor::Features::RatePopup::RatePopupController::ShowRatePopup();
+  using Wexlor::Features::RatePopup::RatePopupController;
+  RatePopupController::ShowRatePopup();
+  // Recorded only once the popup is up (now or in an earlier run): when it could not go up, the
+  // flow stays quiet for this run and asks again in a later one.
+  if (!RatePopupController::IsRatePopupShown()) {
+    engine::Debug::LogWarning("RateUs: the rate popup could not be shown; it is asked for again at the next launch.");
+    return;
+  }
   saveData.isDisplayed = true;
   Save();
 }

@@ -5,7 +5,8 @@
 // less asks at once), logs "RateUs popup has been triggered." in yellow, asks the rate popup to
 // show itself and records {"isDisplayed":true} under "rate_us" (cloud flag set). Once recorded,
 // or with the remote switch isEnabled off, the service stays idle for the whole run and every
-// later one. A run that ends during the delay asks again after the next qualifying state.
+// later one. A run that ends during the delay asks again after the next qualifying state, and so
+// does a later run when the rate popup could not go up (nothing is recorded then).
 //
 // Remote tuning: the text "RateUsData" of the remote configuration is laid over the authored
 // record when isOverwriteDataFromRemote is set, absent keys keeping their values.

@@ -4,6 +4,8 @@
 
 namespace Wexlor::Features::RatePopup {
 
-void AndroidCustomRatePopupProvider::ShowRatePopup() { Core::IRateUsUIProvider::ShowPopup(); }
+void AndroidCustomRatePopupProvider::ShowRatePopup() { TryShowRatePopup(); }
+
+bool AndroidCustomRatePopupProvider::TryShowRatePopup() { return Core::IRateUsUIProvider::ShowPopup(); }
 
 }  // namespace Wexlor::Features::RatePopup

@@ -7,6 +7,12 @@ class IRatePopupProvider {
  public:
   virtual ~IRatePopupProvider() = default;
   virtual void ShowRatePopup() = 0;
+  /// Puts the popup on screen; false when it could not be (nothing is up), so the request does
+  /// not count as shown. Providers that cannot tell report true.
+  virtual bool TryShowRatePopup() {
+    ShowRatePopup();
+    return true;
+  }
 };
 
 }  // namespace Wexlor::Features::RatePopup

@@ -13,7 +13,8 @@ void RatePopupController::Initialize() { ratePopupProvider = std::make_unique<An
 void RatePopupController::ShowRatePopup() {
   if (!ratePopupProvider || IsRatePopupShown()) return;
   engine::Debug::Log("RatePopup: Showing Rate Popup window...");
-  ratePopupProvider->ShowRatePopup();
+  // A popup that did not go up is not recorded: a later request can still show it.
+  if (!ratePopupProvider->TryShowRatePopup()) return;
   engine::Prefs::SetInt(RatePopupShownKey, 1);
   engine::Prefs::Save();
   if (OnRatePopupShown.HasSubscribers()) OnRatePopupShown();

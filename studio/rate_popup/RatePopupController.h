@@ -3,7 +3,8 @@
 // ShowRatePopup; the popup goes up through the provider set by the start-up hook (the game's own
 // five-star dialog), and the preference "RatePopupShown" (an integer, 1 once shown) is written
 // and flushed at once, so no later call, in this run or any later one, shows it again. It counts
-// as shown as soon as it opens, whatever the player then does.
+// as shown as soon as it opens, whatever the player then does; a popup that could not go up (no
+// dialog is set up to show it) is not recorded, so a later request can still show it.
 #include <memory>
 
 #include "platform/engine/Event.h"
@@ -24,8 +25,9 @@ class RatePopupController {
 
   /// Start-up hook, after the first scene has loaded: the game's own dialog is the provider.
   static void Initialize();
-  /// Shows the popup unless there is no provider yet (the preference stays unset, so a later
-  /// request can still show it) or it was shown before.
+  /// Shows the popup unless there is no provider yet or it was shown before. Without a provider,
+  /// or when the provider could not put the popup up, the preference stays unset, so a later
+  /// request can still show it.
   static void ShowRatePopup();
 };
 

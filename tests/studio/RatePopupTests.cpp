@@ -87,8 +87,19 @@ TEST_F(RatePopup, ItShowsOncePerInstallAndNothingBeforeTheStartUpHook) {
 
 TEST_F(RatePopup, WithoutTheGamesDialogTheRequestIsReported) {
   RatePopupController::Initialize();
+  int announced = 0;
+  engine::Subscription s = RatePopupController::OnRatePopupShown.Subscribe([&] { ++announced; });
   RatePopupController::ShowRatePopup();
   EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "no rate-us provider is set up"));
+  // Nothing went up, so nothing counts as shown: the next request, with the dialog set up, shows it.
+  EXPECT_FALSE(engine::Prefs::HasKey("RatePopupShown"));
+  EXPECT_FALSE(RatePopupController::IsRatePopupShown());
+  EXPECT_EQ(announced, 0);
+  dialog.Awake();
+  RatePopupController::ShowRatePopup();
+  EXPECT_EQ(dialog.shows, 1);
+  EXPECT_EQ(announced, 1);
+  EXPECT_TRUE(RatePopupController::IsRatePopupShown());
 }
 
 TEST_F(RatePopup, TheReviewOpensTheStorePageOnlyWhenItCannotBeShownAndEachRequestEnds) {

@@ -9,12 +9,20 @@
 #include "core/ui/IMenuUIProvider.h"
 #include "core/ui/ITalentsTab.h"
 #include "core/ui/ITalentsUnlockScreen.h"
+#include "core/helpers/SavableTimer.h"
+#include "core/saves/SaveLoadSystem.h"
+#include "core/services/Service.h"
+#include "meta/currencies/ResourcesData.h"
 #include "meta/inventory/InventoryService.h"
 #include "meta/shop/ShopService.h"
 #include "meta/talents/TalentService.h"
+#include "platform/engine/Prefs.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TimeSpan.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "screens/menu/MenuUIProvider.h"
+#include "screens/settings/SettingsUIProvider.h"
 #include "studio/crosspromo/HalvoraCrossPromoWindowed.h"
 #include "tests/screens/ScreensFixture.h"
 
@@ -163,6 +171,31 @@ TEST_F(Menu, PlayHidesTheMenuThenSignalsAndTheBannerComesBackWhenTheBarIsGone) {
   RunFor(0.5);
   EXPECT_EQ(LayerChildren(5), (std::vector<std::string>{"BattleTab", "MainMenu"}));
   EXPECT_TRUE(MenuUIProvider::PlayButton()->button->interactable);
+}
+
+// Asked to hide again while its hide runs (the tutorial and Play both hide the menu), the bar
+// still ends once: one banner, one unregistration, and a show in that window makes nothing.
+TEST_F(Menu, HidingTheBarAgainWhileItHidesEndsItOnce) {
+  ShowMenu();
+  engine::Ref<engine::GameObject> bar = MenuUIProvider::mainMenu->gameObject();
+  engine::GameObject* content = MenuUIProvider::mainMenu->content->gameObject();
+  int shown = 0;
+  engine::Subscription s = IMenuUIProvider::OnMenuShow.Subscribe([&] { ++shown; });
+  ads->calls.clear();
+  MenuUIProvider::Hide();
+  EXPECT_TRUE(content->activeSelf()) << "the hide plays its animation";
+  RunFor(0.05);
+  MenuUIProvider::Hide();
+  MenuUIProvider::Show();
+  EXPECT_EQ(shown, 0);
+  RunFor(1.0);
+  EXPECT_FALSE(bar);
+  EXPECT_EQ(ads->calls, (std::vector<std::string>{"ShowBanner"}));
+  EXPECT_EQ(container->registeredUI.size(), 1u);  // the battle tab is left as it was
+  EXPECT_EQ(LayerChildren(5), (std::vector<std::string>{"BattleTab"}));
+  MenuUIProvider::Hide();  // no bar: nothing
+  EXPECT_EQ(ads->calls.size(), 1u);
+  EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 0u);
 }
 
 TEST_F(Menu, TheBattleTabHoldsTheCrossPromotionTileWhichStaysHiddenWhileThePromotionIsOff) {
@@ -320,6 +353,78 @@ TEST_F(Menu, TheShopMarkIsLitWhenAFreeLootboxIsReadyAndTheTalentsMarkWhenATalent
   engine::GameObject* talentsMark = engine::GameObject::Find(Buttons + "TalentsButton")->FindChild("Indicator");
   EXPECT_TRUE(shopMark->activeSelf());     // the shop is open and its cooldown never ran
   EXPECT_FALSE(talentsMark->activeSelf());  // no coins
+}
+
+// The shop's mark reads the free-lootbox cooldown and never writes it: showing the menu must not
+// restart or end the shop's cooldown.
+TEST_F(Menu, TheShopMarkFollowsTheCooldownRecordAndLeavesItAsItIs) {
+  using Core::Infrastructure::Saves::SaveLoadSystem;
+  ShowMenu(1);
+  engine::GameObject* shopButton = engine::GameObject::Find(Buttons + "ShopButton");
+  engine::GameObject* mark = shopButton->FindChild("Indicator");
+  EXPECT_FALSE(mark->activeSelf()) << "the shop is not open yet";
+  Saved().gameLevelIndex.SetValue(5);  // the shop opens
+  ASSERT_TRUE(ShopService::IsAvailable());
+
+  const int64_t now = engine::WallClock::LocalNowTicks();
+  const int64_t hour = 3600 * engine::TimeSpan::TicksPerSecond;
+  struct Case {
+    const char* what;
+    SavableTimer::SaveData record;
+    bool lit;
+  };
+  const std::vector<Case> cases = {
+      {"never run", {}, true},
+      {"running", {now - hour, now + hour, now + hour, false}, false},
+      {"run out but not claimed back", {now - 2 * hour, now - hour, now - hour, false}, false},
+      {"completed", {now - 2 * hour, now - hour, now - hour, true}, true},
+  };
+  for (const Case& c : cases) {
+    SaveLoadSystem::Save(ShopService::AdLootboxTimerID, c.record);
+    const std::string stored = engine::Prefs::GetString(ShopService::AdLootboxTimerID, "");
+    shopButton->SetActive(false);
+    shopButton->SetActive(true);
+    EXPECT_EQ(mark->activeSelf(), c.lit) << c.what;
+    RunFor(0.2);
+    EXPECT_EQ(engine::Prefs::GetString(ShopService::AdLootboxTimerID, ""), stored) << c.what;
+  }
+}
+
+TEST_F(Menu, TheTalentsMarkIsRedrawnAfterEveryPurchase) {
+  Boot(5);
+  auto& resources = Infrastructure::Services::Service::Get<ResourcesData>();
+  auto& talents = Infrastructure::Services::Service::Get<TalentService>();
+  const Consumable first = TalentService::GetTalentCost(0);
+  resources.Add(first, "test");  // just enough for the first talent
+  provider = Asset<MenuUIProvider>("data/ui/MenuUIProvider");
+  provider->ManualAwake();
+  MenuUIProvider::Show();
+  RunFor(0.5);
+  engine::GameObject* mark = engine::GameObject::Find(Buttons + "TalentsButton")->FindChild("Indicator");
+  EXPECT_TRUE(mark->activeSelf());
+  ASSERT_TRUE(talents.BuyTalent(0));
+  EXPECT_FALSE(mark->activeSelf()) << "nothing left for the next talent";
+  resources.Add(TalentService::GetTalentCost(1), "test");
+  EXPECT_FALSE(mark->activeSelf()) << "a balance change alone does not redraw it";
+  ASSERT_TRUE(talents.PurchaseTalent(1, true));  // an ad talent: a purchase all the same
+  EXPECT_TRUE(mark->activeSelf());
+}
+
+// The menu's layer lies between the settings button and its panel: the button stays pressable
+// while the menu is up, and the panel opens over the menu.
+TEST_F(Menu, TheSettingsButtonWorksWhileTheMenuIsUp) {
+  ShowMenu();
+  auto* settings = Asset<Core::UI::Providers::SettingsUIProvider>("data/ui/SettingsUIProvider");
+  settings->ManualAwake();
+  world.RunFrames(2);
+  ASSERT_EQ(Click("UIContainer/--- 4 ---/SettingsButton/Button"), "");
+  RunFor(0.5);
+  ASSERT_NE(settings->Panel(), nullptr);
+  EXPECT_NE(Click(Play).find("is covered"), std::string::npos) << "the open panel lies over the menu";
+  ASSERT_EQ(Click("UIContainer/--- 10 ---/SettingsPanel/Content/Window/CloseButton"), "");
+  RunFor(0.5);
+  EXPECT_EQ(settings->Panel(), nullptr);
+  EXPECT_EQ(Click(Play), "");
 }
 
 TEST_F(Menu, OperationsWithoutAMenuSetUpAreRefusedWithAnError) {

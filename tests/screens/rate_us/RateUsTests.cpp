@@ -139,6 +139,46 @@ TEST_F(RateUs, LeavingDuringTheDelayAsksAgainAfterTheNextQualifyingLevel) {
   EXPECT_EQ(TriggeredLines(), 1u);
 }
 
+TEST_F(RateUs, APopupThatCouldNotGoUpIsNotRecordedAndALaterLaunchAsksAgain) {
+  Boot(1);
+  RatePopupController::ratePopupProvider.reset();  // the popup's start-up hook has not run
+  State(LevelState::Completed);
+  RunFor(1.1);
+  EXPECT_EQ(TriggeredLines(), 1u);
+  EXPECT_EQ(Stored("rate_us"), "<none>");
+  EXPECT_FALSE(RatePopupController::IsRatePopupShown());
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Warning, "RateUs: the rate popup could not be shown"));
+  State(LevelState::Completed);  // the flow stays quiet for the rest of this run
+  RunFor(2.0);
+  EXPECT_EQ(TriggeredLines(), 1u);
+
+  Relaunch();
+  RatePopupController::Initialize();
+  ui->ManualAwake();
+  State(LevelState::Completed);
+  RunFor(1.1);
+  EXPECT_EQ(TriggeredLines(), 2u);
+  EXPECT_NE(ui->SpawnedPopup(), nullptr);
+  EXPECT_EQ(Stored("rate_us"), R"({"isDisplayed":true})");
+}
+
+TEST_F(RateUs, ABrokenRemoteTextKeepsTheAuthoredValues) {
+  for (const char* text : {"{not json", "[1,2]", R"({"showAfterCompleteLevel":"three"})"}) {
+    Remote(text);
+    auto* service = Asset<RateUsService>("data/services/RateUsService");
+    service->HandleRemoteData();
+    EXPECT_TRUE(service->remoteData.isEnabled) << text;
+    EXPECT_EQ(service->remoteData.showAfterCompleteLevel, 1) << text;
+    EXPECT_EQ(service->remoteData.showDelayInSeconds, 1) << text;
+  }
+  EXPECT_GE(engine::Debug::Count(engine::LogType::Error), 3u);
+  // And the flow still runs on them.
+  Boot(1);
+  State(LevelState::Completed);
+  RunFor(1.1);
+  EXPECT_EQ(TriggeredLines(), 1u);
+}
+
 TEST_F(RateUs, SwitchedOffRemotelyItNeverListensNorWrites) {
   Remote(R"({"isEnabled":false})");
   Boot(4);
