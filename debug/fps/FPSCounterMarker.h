@@ -18,8 +18,6 @@ class FPSCounterMarker : public engine::Behaviour {
   static FPSCounterMarker* First() { return live.empty() ? nullptr : live.front(); }
   static size_t LiveCount() { return live.size(); }
 
-  FPSCounterMarker() = default;
-  FPSCounterMarker(const FPSCounterMarker& other) : engine::Behaviour(other) {}
   ~FPSCounterMarker() override { std::erase(live, this); }
 
   void Awake() override {
