@@ -18,10 +18,12 @@
 #include "app/Autoplay.h"
 #include "app/HostOptions.h"
 #include "app/Startup.h"
+#include "debug/options/DebugCommandLine.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Startup.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -127,7 +129,15 @@ int RunHost(const std::vector<std::string>& args) {
   engine::Files::RemoveLeftoverTemporaryFiles(dataFolder);
 
   RegisterLibraries();
+  if (!o.scene.empty()) engine::Startup::SetFirstScene(o.scene);
   engine::Startup::Run();
+  if (!o.scene.empty() && !engine::SceneManager::IsRegistered(o.scene)) {
+    std::cerr << "chaincrawl: there is no scene named '" << o.scene << "'\n";
+    engine::World::Reset();
+    engine::Debug::CloseLogFile();
+    return 2;
+  }
+  DebugTools::DebugCommandLine::Queue(o.debugEntries);
   // With a window the player plays; without one the bot does.
   std::unique_ptr<render::GameWindow> window;
   if (!o.headless) {
@@ -176,6 +186,7 @@ int RunHost(const std::vector<std::string>& args) {
   drawer.reset();
   window.reset();
   const int code = engine::World::QuitCode();
+  DebugTools::DebugCommandLine::Finish();
   Autoplay::Uninstall();
   engine::World::Reset();
   engine::Debug::CloseLogFile();

@@ -39,6 +39,9 @@ std::string Usage() {
          "  --events-file FILE   write one JSON line per analytics event to FILE\n"
          "  --size WxH           the window's size in pixels, 100x100 to 8192x8192 (default 540x960)\n"
          "  --screenshot FILE    write the last frame as a PNG picture to FILE\n"
+         "  --scene NAME         start in the scene NAME instead of the boot scene\n"
+         "  --debug-entry E      apply the debug panel entry E (Category/Label or Category/Label=value)\n"
+         "                       once a debug configuration opens the panel; may be repeated\n"
          "  --help               show this text\n";
 }
 
@@ -105,6 +108,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return fail("--size needs a width and a height from 100 to 8192, as in 540x960");
       o.windowWidth = w;
       o.windowHeight = h;
+    } else if (a == "--scene") {
+      // A scene is a content file: its name is letters, digits, '_' and '-' only.
+      if (!value(v) || v.empty() || v.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
+                                        std::string::npos)
+        return fail("--scene needs a scene name (letters, digits, '_' and '-')");
+      o.scene = v;
+    } else if (a == "--debug-entry") {
+      if (!value(v) || v.find('/') == std::string::npos) return fail("--debug-entry needs Category/Label[=value]");
+      o.debugEntries.push_back(v);
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -24,6 +24,10 @@ struct HostOptions {
   std::string screenshot;     // empty: no screenshot of the last frame
   int windowWidth = 540;      // the window's size in pixels (the game's screen is scaled into it)
   int windowHeight = 960;
+  /// The scene the run starts in instead of the boot scene ("FunctionPlot").
+  std::string scene;
+  /// Debug panel entries to apply once the panel can be reached ("Resource/Count:=500").
+  std::vector<std::string> debugEntries;
   bool help = false;
 };
 

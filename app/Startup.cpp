@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "screens/ScreensLibrary.h"
+#include "debug/DebugLibrary.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/http/HttpClient.h"
 #include "publisher_sdk/HalvoraConfig.h"
@@ -20,6 +20,6 @@ bool Configure(const HostOptions& options) {
   return true;
 }
 
-void RegisterLibraries() { Screens::ScreensLibrary::Register(); }
+void RegisterLibraries() { DebugTools::DebugLibrary::Register(); }
 
 }  // namespace app

@@ -20,7 +20,7 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
             (std::vector<std::string>{"engine", "http", "tween", "spline", "pool", "camera_rig", "ui_effects",
                                       "joystick", "haptics", "bridge", "mediation", "attribution", "placements",
                                       "store", "notifications", "ui_anim", "publisher_sdk", "studio", "core", "combat",
-                                      "gameplay", "meta", "screens"}));
+                                      "gameplay", "meta", "screens", "debug"}));
   // Input: input, UI pointer events, audio, particles, the Java side, HTTP, the ad network, the
   // store, the local notifications.
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 9u);
@@ -37,7 +37,7 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
                                 "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoManager",
                                 "Core.Infrastructure.GameLoader", "Core.Weapons.Projectiles.Projectile",
                                 "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoRewardHandler",
-                                "Core.MainMenu.MenuScreen"})
+                                "Core.MainMenu.MenuScreen", "Wexlor.DeveloperUtilities.FPSCounterMarker"})
     EXPECT_NE(engine::TypeRegistry::FindComponent(component), nullptr) << component;
   for (const char* asset : {"AudioClip", "RenderTexture", "Material", "Mesh", "AnimatorController",
                             "Infrastructure.Services.SceneLoader", "Core.Stats.StatsConfig", "GameLevelsManager",

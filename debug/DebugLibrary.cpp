@@ -1,0 +1,41 @@
+#include "debug/DebugLibrary.h"
+
+#include "debug/fps/FPSCounterMarker.h"
+#include "debug/fps/FpsBenchmark.h"
+#include "debug/fps/FpsCounter.h"
+#include "debug/fps/FpsDisplay.h"
+#include "debug/graph/Graph.h"
+#include "debug/options/DebugOptions.h"
+#include "platform/debug_panel/DebugPanel.h"
+#include "platform/engine/Libraries.h"
+#include "platform/engine/Startup.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+#include "screens/ScreensLibrary.h"
+
+namespace DebugTools {
+
+void DebugLibrary::Register() {
+  Screens::ScreensLibrary::Register();
+  if (!engine::Libraries::FirstRegistration("debug")) return;
+  using engine::TypeRegistry;
+
+  // A world reset ends the run's options and closes the panel; the next boot turns it on again.
+  engine::World::AddResetHandler([] {
+    DebugOptions::Shutdown();
+    debug_panel::DebugPanel::Reset();
+  });
+
+  namespace Dev = Wexlor::DeveloperUtilities;
+  TypeRegistry::RegisterComponent<Dev::FPSCounterMarker>();
+  TypeRegistry::RegisterComponent<Dev::FpsCounter>();
+  TypeRegistry::RegisterComponent<Dev::FpsDisplay>();
+  TypeRegistry::RegisterComponent<Dev::FpsBenchmark>();
+  TypeRegistry::RegisterComponent<Graph>();
+
+  // After the studio packages' steps: the options exist in every build, the panel's trigger
+  // (switched on by the boot for a debug configuration) decides whether they can be reached.
+  engine::Startup::AddStep(engine::StartStep::AfterFirstScene, 20, [] { DebugOptions::OnStartup(); });
+}
+
+}  // namespace DebugTools
