@@ -1,5 +1,26 @@
 #include "combat/CombatLibrary.h"
 
+#include "combat/actors/ActorStateMachine.h"
+#include "combat/actors/behaviors/ArmedIdleBehavior.h"
+#include "combat/actors/behaviors/ArmedDeathAnimationBehavior.h"
+#include "combat/actors/behaviors/EquipWeaponBehavior.h"
+#include "combat/actors/behaviors/WeaponReloadBehavior.h"
+#include "combat/actors/behaviors/RangeNonTargetAutoAttackBehavior.h"
+#include "combat/actors/conditions/DeathCondition.h"
+#include "combat/actors/conditions/GameLevelStateChangeCondition.h"
+#include "combat/actors/conditions/TimeCondition.h"
+#include "combat/actors/conditions/WaitWeaponReloadCondition.h"
+#include "combat/actors/conditions/WaitWeaponUnequippedCondition.h"
+#include "combat/actors/conditions/WeaponAttackEndCondition.h"
+#include "combat/actors/conditions/WeaponCanAttackCondition.h"
+#include "combat/actors/conditions/WeaponCannotAttackCondition.h"
+#include "combat/actors/conditions/WeaponNoAmmoCondition.h"
+#include "combat/actors/conditions/WaitAnyWeaponEquippedCondition.h"
+#include "combat/actors/conditions/MeleeWeaponEquippedCondition.h"
+#include "combat/actors/conditions/RangeWeaponEquippedCondition.h"
+#include "combat/animations/AnimationPlayer.h"
+#include "combat/animations/AnimatorStateReporter.h"
+#include "combat/animations/CombatAnimationEventsReporter.h"
 #include "combat/interactions/AllDamageEffectsData.h"
 #include "combat/interactions/DamageDataPool.h"
 #include "combat/interactions/DamageHandler.h"
@@ -12,6 +33,7 @@
 #include "combat/interactions/Vision.h"
 #include "combat/stats/AllStatsInfo.h"
 #include "combat/stats/StatsConfig.h"
+#include "combat/weapons/MeleeWeapon.h"
 #include "combat/weapons/Projectile.h"
 #include "combat/weapons/ProjectileAutoDespawnAttribute.h"
 #include "combat/weapons/ProjectileBounceAttribute.h"
@@ -27,6 +49,10 @@
 #include "combat/weapons/ProjectileShakeImpulseAttribute.h"
 #include "combat/weapons/ProjectileVfxAttribute.h"
 #include "combat/weapons/ProjectilesSpawnHelper.h"
+#include "combat/weapons/RangeWeapon.h"
+#include "combat/weapons/WeaponData.h"
+#include "combat/weapons/WeaponHolder.h"
+#include "combat/weapons/WeaponSlot.h"
 #include "core/CoreLibrary.h"
 #include "platform/engine/Libraries.h"
 #include "platform/engine/TypeRegistry.h"
@@ -76,4 +102,31 @@ void CombatLibrary::Register() {
   TypeRegistry::RegisterComponent<D::RadialVision>();
   TypeRegistry::RegisterComponent<P::Projectile>();
   TypeRegistry::RegisterComponent<ProjectilesSpawnHelper>();
+
+  TypeRegistry::RegisterAsset<Core::Weapons::WeaponData>();
+  TypeRegistry::RegisterComponent<Core::Weapons::WeaponSlot>();
+  TypeRegistry::RegisterComponent<Core::Weapons::WeaponHolder>();
+  TypeRegistry::RegisterComponent<Core::Weapons::RangeWeapon>();
+  TypeRegistry::RegisterComponent<Core::Weapons::MeleeWeapon>();
+  TypeRegistry::RegisterComponent<Core::Characters::ActorStateMachine>();
+  TypeRegistry::RegisterComponent<Core::Animations::AnimationPlayer>();
+  TypeRegistry::RegisterComponent<Core::Animations::AnimatorStateReporter>();
+  TypeRegistry::RegisterComponent<Core::Animations::CombatAnimationEventsReporter>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::ArmedIdleBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::ArmedDeathAnimationBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::EquipWeaponBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::WeaponReloadBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::RangeNonTargetAutoAttackBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::DeathCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::GameLevelStateChangeCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::TimeCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::WaitWeaponReloadCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::WaitWeaponUnequippedCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::WeaponAttackEndCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::WeaponCanAttackCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::WeaponCannotAttackCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::WeaponNoAmmoCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::WaitAnyWeaponEquippedCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::MeleeWeaponEquippedCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::RangeWeaponEquippedCondition>();
 }
