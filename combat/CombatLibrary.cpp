@@ -6,6 +6,19 @@
 #include "combat/actors/behaviors/EquipWeaponBehavior.h"
 #include "combat/actors/behaviors/WeaponReloadBehavior.h"
 #include "combat/actors/behaviors/RangeNonTargetAutoAttackBehavior.h"
+#include "combat/actors/behaviors/HitAnimationBehavior.h"
+#include "combat/actors/behaviors/HitEmissionBehavior.h"
+#include "combat/actors/behaviors/HitMaterialColorBehavior.h"
+#include "combat/actors/behaviors/HitMaterialPropertyBehavior.h"
+#include "combat/actors/behaviors/HitHapticBehavior.h"
+#include "combat/actors/behaviors/AudioHitSoundBehavior.h"
+#include "combat/actors/behaviors/AnimationBehavior.h"
+#include "combat/actors/behaviors/CameraShakeBehavior.h"
+#include "combat/actors/behaviors/AudioSoundBehavior.h"
+#include "combat/actors/behaviors/SpawnInParentBehavior.h"
+#include "combat/actors/behaviors/SpawnVfxBehavior.h"
+#include "combat/actors/behaviors/DestroyBehavior.h"
+#include "combat/actors/behaviors/SetInactiveBehavior.h"
 #include "combat/actors/conditions/DeathCondition.h"
 #include "combat/actors/conditions/GameLevelStateChangeCondition.h"
 #include "combat/actors/conditions/TimeCondition.h"
@@ -21,6 +34,12 @@
 #include "combat/animations/AnimationPlayer.h"
 #include "combat/animations/AnimatorStateReporter.h"
 #include "combat/animations/CombatAnimationEventsReporter.h"
+#include "combat/feedback/ImpulseCameraShake.h"
+#include "combat/feedback/OnHitEmission.h"
+#include "combat/feedback/OnHitShake.h"
+#include "combat/feedback/OnHitSoundEffect.h"
+#include "combat/feedback/OnHitVfx.h"
+#include "combat/feedback/OnDeathSoundEffect.h"
 #include "combat/interactions/AllDamageEffectsData.h"
 #include "combat/interactions/DamageDataPool.h"
 #include "combat/interactions/DamageHandler.h"
@@ -117,6 +136,25 @@ void CombatLibrary::Register() {
   TypeRegistry::RegisterAsset<Core::Characters::Behaviors::EquipWeaponBehavior>();
   TypeRegistry::RegisterAsset<Core::Characters::Behaviors::WeaponReloadBehavior>();
   TypeRegistry::RegisterAsset<Core::Characters::Behaviors::RangeNonTargetAutoAttackBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::HitAnimationBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::HitEmissionBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::HitMaterialColorBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::HitMaterialPropertyBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::HitHapticBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::AudioHitSoundBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::AnimationBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::CameraShakeBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::AudioSoundBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::SpawnInParentBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::SpawnVfxBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::DestroyBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::SetInactiveBehavior>();
+  TypeRegistry::RegisterComponent<Core::Characters::Interactions::Combat::Shake::ImpulseCameraShake>();
+  TypeRegistry::RegisterComponent<OnHitEmission>();
+  TypeRegistry::RegisterComponent<OnHitShake>();
+  TypeRegistry::RegisterComponent<OnHitSoundEffect>();
+  TypeRegistry::RegisterComponent<OnHitVfx>();
+  TypeRegistry::RegisterComponent<OnDeathSoundEffect>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::DeathCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::GameLevelStateChangeCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::TimeCondition>();
