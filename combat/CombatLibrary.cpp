@@ -19,6 +19,13 @@
 #include "combat/actors/behaviors/SpawnVfxBehavior.h"
 #include "combat/actors/behaviors/DestroyBehavior.h"
 #include "combat/actors/behaviors/SetInactiveBehavior.h"
+#include "combat/actors/behaviors/MoveToTargetBehavior.h"
+#include "combat/actors/behaviors/MoveWithInputBehavior.h"
+#include "combat/actors/behaviors/RotateToAngleBehavior.h"
+#include "combat/actors/behaviors/RotateWithInputBehavior.h"
+#include "combat/actors/behaviors/HorizontalMovementHelper.h"
+#include "combat/actors/behaviors/RotateWithJoystickHelper.h"
+#include "combat/actors/behaviors/RotateWithTouchHelper.h"
 #include "combat/actors/conditions/DeathCondition.h"
 #include "combat/actors/conditions/GameLevelStateChangeCondition.h"
 #include "combat/actors/conditions/TimeCondition.h"
@@ -155,6 +162,13 @@ void CombatLibrary::Register() {
   TypeRegistry::RegisterComponent<OnHitSoundEffect>();
   TypeRegistry::RegisterComponent<OnHitVfx>();
   TypeRegistry::RegisterComponent<OnDeathSoundEffect>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::MoveToTargetBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::MoveWithInputBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::RotateToAngleBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::RotateWithInputBehavior>();
+  TypeRegistry::RegisterComponent<Core::Characters::Behaviors::HorizontalMovementHelper>();
+  TypeRegistry::RegisterComponent<Core::Characters::Behaviors::RotateWithJoystickHelper>();
+  TypeRegistry::RegisterComponent<Core::Characters::Behaviors::RotateWithTouchHelper>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::DeathCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::GameLevelStateChangeCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::TimeCondition>();
