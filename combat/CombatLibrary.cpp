@@ -26,6 +26,15 @@
 #include "combat/actors/behaviors/HorizontalMovementHelper.h"
 #include "combat/actors/behaviors/RotateWithJoystickHelper.h"
 #include "combat/actors/behaviors/RotateWithTouchHelper.h"
+#include "combat/actors/conditions/AllEnemiesMissedCondition.h"
+#include "combat/actors/conditions/EnemyDetectedCondition.h"
+#include "combat/enemies/EnemyActor.h"
+#include "combat/enemies/EnemyFactory.h"
+#include "combat/enemies/EnemySpawnPoint.h"
+#include "combat/enemies/LookAtPlayerHelper.h"
+#include "combat/enemies/PlayerSpawnPoint.h"
+#include "combat/enemies/SkinHolder.h"
+#include "combat/enemies/WayPoint.h"
 #include "combat/actors/conditions/DeathCondition.h"
 #include "combat/actors/conditions/GameLevelStateChangeCondition.h"
 #include "combat/actors/conditions/TimeCondition.h"
@@ -169,6 +178,15 @@ void CombatLibrary::Register() {
   TypeRegistry::RegisterComponent<Core::Characters::Behaviors::HorizontalMovementHelper>();
   TypeRegistry::RegisterComponent<Core::Characters::Behaviors::RotateWithJoystickHelper>();
   TypeRegistry::RegisterComponent<Core::Characters::Behaviors::RotateWithTouchHelper>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::EnemyDetectedCondition>();
+  TypeRegistry::RegisterAsset<Core::Characters::Conditions::AllEnemiesMissedCondition>();
+  TypeRegistry::RegisterComponent<Core::Characters::EnemyActor>();
+  TypeRegistry::RegisterComponent<Core::Characters::EnemyFactory>();
+  TypeRegistry::RegisterComponent<Core::Characters::EnemySpawnPoint>();
+  TypeRegistry::RegisterComponent<Core::Characters::PlayerSpawnPoint>();
+  TypeRegistry::RegisterComponent<Core::Characters::WayPoint>();
+  TypeRegistry::RegisterComponent<Core::Characters::LookAtPlayerHelper>();
+  TypeRegistry::RegisterComponent<Core::Characters::Skins::SkinHolder>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::DeathCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::GameLevelStateChangeCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::TimeCondition>();
