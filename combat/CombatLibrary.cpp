@@ -68,6 +68,8 @@
 #include "combat/interactions/Vision.h"
 #include "combat/stats/AllStatsInfo.h"
 #include "combat/stats/StatsConfig.h"
+#include "combat/actors/IPlayerFactory.h"
+#include "combat/weapons/IWeaponInventory.h"
 #include "combat/weapons/MeleeWeapon.h"
 #include "combat/weapons/Projectile.h"
 #include "combat/weapons/ProjectileAutoDespawnAttribute.h"
@@ -88,6 +90,12 @@
 #include "combat/weapons/WeaponData.h"
 #include "combat/weapons/WeaponHolder.h"
 #include "combat/weapons/WeaponSlot.h"
+#include "combat/ui/DamageDisplayUIProvider.h"
+#include "combat/ui/HealthDisplayUIProvider.h"
+#include "combat/ui/UIDamageDisplay.h"
+#include "combat/ui/UIDamageView.h"
+#include "combat/ui/UIHealthDisplay.h"
+#include "combat/ui/UIHealthView.h"
 #include "core/CoreLibrary.h"
 #include "platform/engine/Libraries.h"
 #include "platform/engine/TypeRegistry.h"
@@ -105,6 +113,10 @@ void CombatLibrary::Register() {
     AllStatsInfo::DataByLevel.clear();
     AllDamageEffectsData::DataByType.clear();
     DamageDataPool::Clear();
+    Core::Characters::Interactions::Damageable::UI::DamageDisplayUIProvider::Instance = nullptr;
+    Core::Characters::Interactions::Damageable::UI::HealthDisplayUIProvider::Instance = nullptr;
+    Core::Weapons::IWeaponInventory::Instance = nullptr;
+    Core::Characters::IPlayerFactory::Instance = nullptr;
   });
 
   using engine::TypeRegistry;
@@ -187,6 +199,12 @@ void CombatLibrary::Register() {
   TypeRegistry::RegisterComponent<Core::Characters::WayPoint>();
   TypeRegistry::RegisterComponent<Core::Characters::LookAtPlayerHelper>();
   TypeRegistry::RegisterComponent<Core::Characters::Skins::SkinHolder>();
+  TypeRegistry::RegisterAsset<Core::Characters::Interactions::Damageable::UI::DamageDisplayUIProvider>();
+  TypeRegistry::RegisterAsset<Core::Characters::Interactions::Damageable::UI::HealthDisplayUIProvider>();
+  TypeRegistry::RegisterComponent<UIDamageDisplay>();
+  TypeRegistry::RegisterComponent<UIDamageView>();
+  TypeRegistry::RegisterComponent<UIHealthDisplay>();
+  TypeRegistry::RegisterComponent<UIHealthView>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::DeathCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::GameLevelStateChangeCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::TimeCondition>();
