@@ -102,7 +102,7 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "AdsProvider",       "AudioService",       "GameLevelsManager",
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
-                                             "OffersService"};
+                                             "OffersService",     "RateUsService"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];
