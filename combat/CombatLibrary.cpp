@@ -35,6 +35,19 @@
 #include "combat/enemies/PlayerSpawnPoint.h"
 #include "combat/enemies/SkinHolder.h"
 #include "combat/enemies/WayPoint.h"
+#include "combat/actors/behaviors/ShowAttackVisualizerBehavior.h"
+#include "combat/actors/behaviors/HideAttackVisualizerBehavior.h"
+#include "combat/actors/behaviors/ShowAttackRangeBehavior.h"
+#include "combat/actors/behaviors/UpdateAttackRangeBehavior.h"
+#include "combat/feedback/OnWeaponAttackAnimation.h"
+#include "combat/feedback/OnWeaponAttackAudio.h"
+#include "combat/feedback/OnWeaponAttackShake.h"
+#include "combat/feedback/OnWeaponAttackVfx.h"
+#include "combat/feedback/OnWeaponProviderAttackShake.h"
+#include "combat/feedback/OnWeaponProviderAttackVfx.h"
+#include "combat/visualizers/AimLineVisualizer.h"
+#include "combat/visualizers/AttackRangeVisualizer.h"
+#include "combat/visualizers/AttackVisualizer.h"
 #include "combat/actors/conditions/DeathCondition.h"
 #include "combat/actors/conditions/GameLevelStateChangeCondition.h"
 #include "combat/actors/conditions/TimeCondition.h"
@@ -205,6 +218,19 @@ void CombatLibrary::Register() {
   TypeRegistry::RegisterComponent<UIDamageView>();
   TypeRegistry::RegisterComponent<UIHealthDisplay>();
   TypeRegistry::RegisterComponent<UIHealthView>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::ShowAttackVisualizerBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::HideAttackVisualizerBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::ShowAttackRangeBehavior>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::UpdateAttackRangeBehavior>();
+  TypeRegistry::RegisterComponent<OnWeaponAttackAnimation>();
+  TypeRegistry::RegisterComponent<OnWeaponAttackAudio>();
+  TypeRegistry::RegisterComponent<OnWeaponAttackShake>();
+  TypeRegistry::RegisterComponent<OnWeaponAttackVfx>();
+  TypeRegistry::RegisterComponent<OnWeaponProviderAttackShake>();
+  TypeRegistry::RegisterComponent<OnWeaponProviderAttackVfx>();
+  TypeRegistry::RegisterComponent<AttackVisualizer>();
+  TypeRegistry::RegisterComponent<AimLineVisualizer>();
+  TypeRegistry::RegisterComponent<Core::Weapons::AttackRangeVisualizer>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::DeathCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::GameLevelStateChangeCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::TimeCondition>();
