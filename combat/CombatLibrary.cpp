@@ -60,6 +60,14 @@
 #include "combat/actors/conditions/WaitAnyWeaponEquippedCondition.h"
 #include "combat/actors/conditions/MeleeWeaponEquippedCondition.h"
 #include "combat/actors/conditions/RangeWeaponEquippedCondition.h"
+#include "combat/animations/ImageFlickAnimation.h"
+#include "combat/animations/MaterialFlickAnimation.h"
+#include "combat/animations/OnEnableAnimationPlayer.h"
+#include "combat/animations/OnLevelStateChangedAnimations.h"
+#include "combat/animations/PathAnimation.h"
+#include "combat/animations/PunchAnimation.h"
+#include "combat/animations/RotateAnimation.h"
+#include "combat/animations/VfxAnimation.h"
 #include "combat/animations/AnimationPlayer.h"
 #include "combat/animations/AnimatorStateReporter.h"
 #include "combat/animations/CombatAnimationEventsReporter.h"
@@ -231,6 +239,14 @@ void CombatLibrary::Register() {
   TypeRegistry::RegisterComponent<AttackVisualizer>();
   TypeRegistry::RegisterComponent<AimLineVisualizer>();
   TypeRegistry::RegisterComponent<Core::Weapons::AttackRangeVisualizer>();
+  TypeRegistry::RegisterComponent<Core::Animations::Presets::MaterialFlickAnimation>();
+  TypeRegistry::RegisterComponent<Core::Animations::Presets::PathAnimation>();
+  TypeRegistry::RegisterComponent<Core::Animations::Presets::RotateAnimation>();
+  TypeRegistry::RegisterComponent<Core::Animations::Presets::VfxAnimation>();
+  TypeRegistry::RegisterComponent<OnEnableAnimationPlayer>();
+  TypeRegistry::RegisterComponent<OnLevelStateChangedAnimations>();
+  TypeRegistry::RegisterComponent<ImageFlickAnimation>();
+  TypeRegistry::RegisterComponent<PunchAnimation>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::DeathCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::GameLevelStateChangeCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::TimeCondition>();
