@@ -48,6 +48,7 @@
 #include "combat/visualizers/AimLineVisualizer.h"
 #include "combat/visualizers/AttackRangeVisualizer.h"
 #include "combat/visualizers/AttackVisualizer.h"
+#include "combat/actors/behaviors/RangeTargetAutoAttackBehavior.h"
 #include "combat/actors/conditions/DeathCondition.h"
 #include "combat/actors/conditions/GameLevelStateChangeCondition.h"
 #include "combat/actors/conditions/TimeCondition.h"
@@ -247,6 +248,7 @@ void CombatLibrary::Register() {
   TypeRegistry::RegisterComponent<OnLevelStateChangedAnimations>();
   TypeRegistry::RegisterComponent<ImageFlickAnimation>();
   TypeRegistry::RegisterComponent<PunchAnimation>();
+  TypeRegistry::RegisterAsset<Core::Characters::Behaviors::RangeTargetAutoAttackBehavior>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::DeathCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::GameLevelStateChangeCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::TimeCondition>();
