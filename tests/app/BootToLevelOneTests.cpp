@@ -102,7 +102,8 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "AdsProvider",       "AudioService",       "GameLevelsManager",
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
-                                             "OffersService",     "RateUsService"};
+                                             "OffersService",     "RateUsService",      "AllStatsInfo",
+                                             "AllDamageEffectsData"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];
