@@ -19,7 +19,6 @@ class AnimatorStateReporter : public engine::Behaviour,
   static constexpr std::string_view TypeName = "Core.Animations.AnimatorStateReporter";
 
   AnimatorStateReporter() = default;
-  AnimatorStateReporter(const AnimatorStateReporter& o) : engine::Behaviour(o) {}
 
   void OnAnimatorStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
   void OnAnimatorStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;

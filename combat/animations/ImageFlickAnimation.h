@@ -25,9 +25,6 @@ class ImageFlickAnimation : public Core::Units::Animation::AnimationBase {
   Features::SimpleAnimation::ChangableCurve curve;
 
   ImageFlickAnimation() = default;
-  ImageFlickAnimation(const ImageFlickAnimation& o)
-      : AnimationBase(o), animatedObject(o.animatedObject), startColor(o.startColor), targetColor(o.targetColor),
-        delay(o.delay), duration(o.duration), loopCount(o.loopCount), curve(o.curve) {}
 
   void Play(std::function<void()> = {}) override;
   void Stop(std::function<void()> = {}) override { tween.Complete(); }

@@ -32,10 +32,6 @@ class MaterialFlickAnimation : public Core::Units::Animation::AnimationBase {
   engine::Color flickColor;
 
   MaterialFlickAnimation() = default;
-  MaterialFlickAnimation(const MaterialFlickAnimation& o)
-      : AnimationBase(o), meshHolder(o.meshHolder), emissionColorParameter(o.emissionColorParameter),
-        enableInterruption(o.enableInterruption), delay(o.delay), duration(o.duration), curve(o.curve),
-        defaultColor(o.defaultColor), flickColor(o.flickColor) {}
 
   void Play(std::function<void()> callback = {}) override;
   void Stop(std::function<void()> callback = {}) override;

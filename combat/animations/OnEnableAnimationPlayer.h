@@ -12,7 +12,6 @@ class OnEnableAnimationPlayer : public engine::Behaviour {
   std::vector<engine::Ref<Core::Units::Animation::AnimationBase>> animations;
 
   OnEnableAnimationPlayer() = default;
-  OnEnableAnimationPlayer(const OnEnableAnimationPlayer& o) : engine::Behaviour(o), animations(o.animations) {}
   void OnEnable() override {
     for (auto& a : animations)
       if (auto* p = a.Get()) p->Play();

@@ -28,7 +28,6 @@ class OnLevelStateChangedAnimations : public engine::Behaviour {
   std::vector<LevelStateAnimations> animationsData;
 
   OnLevelStateChangedAnimations() = default;
-  OnLevelStateChangedAnimations(const OnLevelStateChangedAnimations& o) : engine::Behaviour(o), animationsData(o.animationsData) {}
   void Awake() override;
   void OnDestroy() override { changed.Reset(); }
   template <class V>

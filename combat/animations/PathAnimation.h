@@ -26,9 +26,6 @@ class PathAnimation : public Core::Units::Animation::AnimationBase {
   bool completeAnimationWhenStop = false;
 
   PathAnimation() = default;
-  PathAnimation(const PathAnimation& o)
-      : AnimationBase(o), animatedObject(o.animatedObject), pathPoints(o.pathPoints), animationDuration(o.animationDuration),
-        animationDelay(o.animationDelay), animationCurve(o.animationCurve), completeAnimationWhenStop(o.completeAnimationWhenStop) {}
 
   void Play(std::function<void()> callback = {}) override;
   void Stop(std::function<void()> callback = {}) override;

@@ -17,7 +17,6 @@ class PunchAnimation : public Core::Units::Animation::AnimationBase {
   Features::SimpleAnimation::PunchPreset preset;
 
   PunchAnimation() = default;
-  PunchAnimation(const PunchAnimation& o) : AnimationBase(o), animatedObject(o.animatedObject), preset(o.preset) {}
 
   void Play(std::function<void()> = {}) override {
     Stop();

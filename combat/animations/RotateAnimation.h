@@ -19,7 +19,6 @@ class RotateAnimation : public Core::Units::Animation::AnimationBase {
   Features::SimpleAnimation::RotatePreset settings;
 
   RotateAnimation() = default;
-  RotateAnimation(const RotateAnimation& o) : AnimationBase(o), animatedObject(o.animatedObject), settings(o.settings) {}
 
   void Play(std::function<void()> = {}) override {
     engine::Transform* t = animatedObject.Get();

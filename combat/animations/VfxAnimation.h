@@ -27,9 +27,6 @@ class VfxAnimation : public Core::Units::Animation::AnimationBase {
   Features::SimpleAnimation::ChangableFloat delay = 0.0f;
 
   VfxAnimation() = default;
-  VfxAnimation(const VfxAnimation& o)
-      : AnimationBase(o), spawnVfx(o.spawnVfx), vfxPrefab(o.vfxPrefab), parent(o.parent), positionOffset(o.positionOffset),
-        rotationOffset(o.rotationOffset), vfx(o.vfx), delay(o.delay) {}
 
   void Play(std::function<void()> callback = {}) override;
   void Stop(std::function<void()> callback = {}) override;

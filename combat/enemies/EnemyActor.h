@@ -63,10 +63,6 @@ class EnemyActor : public engine::Behaviour,
   engine::Ref<Meshes::MeshHolder> meshHolder;
 
   EnemyActor() = default;
-  EnemyActor(const EnemyActor& o)
-      : engine::Behaviour(o), stats(o.stats), detectionTrigger(o.detectionTrigger), health(o.health),
-        weaponHolder(o.weaponHolder), stateMachine(o.stateMachine), animationPlayer(o.animationPlayer),
-        hitPoints(o.hitPoints), meshHolder(o.meshHolder) {}
 
   void Awake() override;
   void Update() override;

@@ -40,8 +40,6 @@ class EnemyFactory : public engine::Behaviour {
   int maxAlive = 20;
 
   EnemyFactory() = default;
-  EnemyFactory(const EnemyFactory& o)
-      : engine::Behaviour(o), enemyPrefab(o.enemyPrefab), setups(o.setups), cooldown(o.cooldown), maxAlive(o.maxAlive) {}
 
   void OnEnable() override;
   /// One spawn; null when there is no setup or the cap is reached.

@@ -16,7 +16,6 @@ class LookAtPlayerHelper : public engine::Behaviour {
   bool ignoreAxisZ = false;
 
   LookAtPlayerHelper() = default;
-  LookAtPlayerHelper(const LookAtPlayerHelper& o) : engine::Behaviour(o), ignoreAxisZ(o.ignoreAxisZ) {}
 
   void OnEnable() override { InvokeLookAtPlayer(); }
   void OnDisable() override { StopLookAtPlayer(); }

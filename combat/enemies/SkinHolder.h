@@ -19,7 +19,6 @@ class SkinHolder : public engine::Behaviour {
   std::vector<SkinPartSlot> partsSlots;
 
   SkinHolder() = default;
-  SkinHolder(const SkinHolder& o) : engine::Behaviour(o), partsSlots(o.partsSlots) {}
 
   void SetSkinPart(SkinPartType type, engine::Mesh* mesh, const std::vector<engine::Material*>& materials);
   void SetSkinPart(const SkinPartData& data) { SetSkinPart(data.type, data.mesh, data.materials); }

@@ -13,7 +13,6 @@ class OnDeathSoundEffect : public engine::Behaviour {
   ::Audio::AudioData* hitSound = nullptr;
 
   OnDeathSoundEffect() = default;
-  OnDeathSoundEffect(const OnDeathSoundEffect& o) : engine::Behaviour(o), hitSound(o.hitSound) {}
   void Awake() override {
     if (auto* h = gameObject()->GetComponent<Core::Characters::Interactions::Damageable::Health>()) {
       death = h->OnDeathValue.Subscribe([this](Core::Characters::Interactions::Damageable::IHealthProvider&) {

@@ -31,15 +31,6 @@ class OnHitEmission : public engine::Behaviour {
   engine::Color hitColor;
 
   OnHitEmission() = default;
-  OnHitEmission(const OnHitEmission& o)
-      : engine::Behaviour(o),
-        meshHolder(o.meshHolder),
-        emissionColorParameter(o.emissionColorParameter),
-        enableInterruption(o.enableInterruption),
-        emissionDuration(o.emissionDuration),
-        emissionCurve(o.emissionCurve),
-        defaultColor(o.defaultColor),
-        hitColor(o.hitColor) {}
 
   void Awake() override;
   void OnDestroy() override;

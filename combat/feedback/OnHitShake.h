@@ -19,7 +19,6 @@ class OnHitShake : public engine::Behaviour {
   Features::SimpleAnimation::PunchPreset punchPreset;
 
   OnHitShake() = default;
-  OnHitShake(const OnHitShake& o) : engine::Behaviour(o), shakeParts(o.shakeParts), punchPreset(o.punchPreset) {}
 
   void Awake() override {
     if (auto* d = gameObject()->GetComponent<Core::Interactions::Damageable::Damageable>()) {

@@ -14,7 +14,6 @@ class OnHitSoundEffect : public engine::Behaviour {
   ::Audio::AudioData* hitSound = nullptr;
 
   OnHitSoundEffect() = default;
-  OnHitSoundEffect(const OnHitSoundEffect& o) : engine::Behaviour(o), hitSound(o.hitSound) {}
   void Awake() override {
     if (auto* d = gameObject()->GetComponent<Core::Interactions::Damageable::Damageable>()) {
       hit = d->OnHit.Subscribe([this](Core::Interactions::Damageable::Damageable&,

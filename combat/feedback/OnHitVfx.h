@@ -15,7 +15,6 @@ class OnHitVfx : public engine::Behaviour {
   std::vector<engine::Ref<engine::ParticleSystem>> hitVfx;
 
   OnHitVfx() = default;
-  OnHitVfx(const OnHitVfx& o) : engine::Behaviour(o), hitVfx(o.hitVfx) {}
   void Awake() override {
     if (auto* d = gameObject()->GetComponent<Core::Interactions::Damageable::Damageable>()) {
       hit = d->OnHit.Subscribe([this](Core::Interactions::Damageable::Damageable&,

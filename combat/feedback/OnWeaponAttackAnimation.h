@@ -14,8 +14,6 @@ class OnWeaponAttackAnimation : public WeaponAttackFeedback {
   Core::Animations::AnimationData animationData;
 
   OnWeaponAttackAnimation() = default;
-  OnWeaponAttackAnimation(const OnWeaponAttackAnimation& o)
-      : WeaponAttackFeedback(o), animator(o.animator), animationData(o.animationData) {}
   void Awake() override {
     if (!animator.Get()) animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
     WeaponAttackFeedback::Awake();

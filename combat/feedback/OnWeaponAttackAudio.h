@@ -12,7 +12,6 @@ class OnWeaponAttackAudio : public WeaponAttackFeedback {
   ::Audio::AudioData* audioData = nullptr;
 
   OnWeaponAttackAudio() = default;
-  OnWeaponAttackAudio(const OnWeaponAttackAudio& o) : WeaponAttackFeedback(o), audioData(o.audioData) {}
   template <class V>
   void Fields(V& v) {
     v("weapon", weapon);

@@ -13,7 +13,6 @@ class OnWeaponAttackShake : public WeaponAttackFeedback {
   Features::SimpleAnimation::PunchPreset punchPreset;
 
   OnWeaponAttackShake() = default;
-  OnWeaponAttackShake(const OnWeaponAttackShake& o) : WeaponAttackFeedback(o), punchPreset(o.punchPreset) {}
   void OnDestroy() override {
     WeaponAttackFeedback::OnDestroy();
     shakeTween.Kill();

@@ -12,7 +12,6 @@ class OnWeaponAttackVfx : public WeaponAttackFeedback {
   std::vector<engine::Ref<engine::ParticleSystem>> onAttackVfx;
 
   OnWeaponAttackVfx() = default;
-  OnWeaponAttackVfx(const OnWeaponAttackVfx& o) : WeaponAttackFeedback(o), onAttackVfx(o.onAttackVfx) {}
   template <class V>
   void Fields(V& v) {
     v("weapon", weapon);

@@ -14,8 +14,6 @@ class OnWeaponProviderAttackShake : public WeaponProviderAttackFeedback {
   Features::SimpleAnimation::PunchPreset punchPreset;
 
   OnWeaponProviderAttackShake() = default;
-  OnWeaponProviderAttackShake(const OnWeaponProviderAttackShake& o)
-      : WeaponProviderAttackFeedback(o), shakeTarget(o.shakeTarget), punchPreset(o.punchPreset) {}
   void OnDestroy() override {
     WeaponProviderAttackFeedback::OnDestroy();
     shakeTween.Kill();

@@ -13,8 +13,6 @@ class OnWeaponProviderAttackVfx : public WeaponProviderAttackFeedback {
   Features::SimpleAnimation::PunchPreset punchPreset;
 
   OnWeaponProviderAttackVfx() = default;
-  OnWeaponProviderAttackVfx(const OnWeaponProviderAttackVfx& o)
-      : WeaponProviderAttackFeedback(o), shakeTarget(o.shakeTarget), punchPreset(o.punchPreset) {}
   template <class V>
   void Fields(V& v) {
     v("shakeTarget", shakeTarget);

@@ -19,7 +19,6 @@ class WeaponAttackFeedback : public engine::Behaviour {
 
  protected:
   WeaponAttackFeedback() = default;
-  WeaponAttackFeedback(const WeaponAttackFeedback& o) : engine::Behaviour(o), weapon(o.weapon) {}
   virtual void React() = 0;
 
  private:

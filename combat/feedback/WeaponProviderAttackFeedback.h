@@ -25,7 +25,6 @@ class WeaponProviderAttackFeedback : public engine::Behaviour {
 
  protected:
   WeaponProviderAttackFeedback() = default;
-  WeaponProviderAttackFeedback(const WeaponProviderAttackFeedback& o) : engine::Behaviour(o) {}
   virtual void React() = 0;
 
  private:

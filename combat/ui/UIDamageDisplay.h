@@ -25,9 +25,6 @@ class UIDamageDisplay : public engine::Behaviour, public Core::UI::Providers::IU
   engine::Vector3 viewSpawnOffset;
 
   UIDamageDisplay() = default;
-  UIDamageDisplay(const UIDamageDisplay& o)
-      : engine::Behaviour(o), content(o.content), viewsParent(o.viewsParent), damageViewPrefab(o.damageViewPrefab),
-        viewSpawnOffset(o.viewSpawnOffset) {}
 
   engine::RectTransform* RectTransform() const override;
   void Show();

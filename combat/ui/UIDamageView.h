@@ -32,9 +32,6 @@ class UIDamageView : public engine::Behaviour {
   engine::Ref<Features::SimpleAnimation::OnEnableMoveAnimation> moveAnimation;
 
   UIDamageView() = default;
-  UIDamageView(const UIDamageView& o)
-      : engine::Behaviour(o), content(o.content), valueText(o.valueText), icon(o.icon), originOffset(o.originOffset),
-        minOffsetRadius(o.minOffsetRadius), maxOffsetRadius(o.maxOffsetRadius), moveAnimation(o.moveAnimation) {}
 
   void Redraw(float value, engine::Color color, const engine::Sprite* sprite);
   void Animate(std::function<void()> callback);

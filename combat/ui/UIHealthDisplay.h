@@ -29,9 +29,6 @@ class UIHealthDisplay : public engine::Behaviour, public Core::UI::Providers::IU
   engine::Vector3 viewFollowOffset;
 
   UIHealthDisplay() = default;
-  UIHealthDisplay(const UIHealthDisplay& o)
-      : engine::Behaviour(o), content(o.content), viewsParent(o.viewsParent), viewPrefab(o.viewPrefab),
-        viewFollowOffset(o.viewFollowOffset) {}
 
   engine::RectTransform* RectTransform() const override;
   void Show();

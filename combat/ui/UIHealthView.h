@@ -21,8 +21,6 @@ class UIHealthView : public engine::Behaviour {
   Features::SimpleAnimation::PunchPreset redrawAnimation;
 
   UIHealthView() = default;
-  UIHealthView(const UIHealthView& o)
-      : engine::Behaviour(o), content(o.content), healthText(o.healthText), redrawAnimation(o.redrawAnimation) {}
 
   void Show(float value, engine::Color color, std::function<void()> callback = {});
   void Redraw(float value, bool withAnimation);

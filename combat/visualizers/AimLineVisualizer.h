@@ -28,10 +28,6 @@ class AimLineVisualizer : public AttackVisualizer {
   engine::LayerMask raycastLayerMask;
 
   AimLineVisualizer() = default;
-  AimLineVisualizer(const AimLineVisualizer& o)
-      : AttackVisualizer(o), lineRenderer(o.lineRenderer), useParentAsOwner(o.useParentAsOwner), owner(o.owner),
-        ownerOffset(o.ownerOffset), maxRange(o.maxRange), showDuration(o.showDuration), hideDuration(o.hideDuration),
-        raycastLayerMask(o.raycastLayerMask) {}
 
   void Show(std::function<void()> callback) override;
   void Hide(std::function<void()> callback) override;

@@ -16,7 +16,6 @@ class AttackRangeVisualizer : public AttackVisualizer {
   engine::Ref<engine::Transform> updatableObject;
 
   AttackRangeVisualizer() = default;
-  AttackRangeVisualizer(const AttackRangeVisualizer& o) : AttackVisualizer(o), updatableObject(o.updatableObject) {}
 
   void SetRange(float range) {
     rangeUpdateTween.Kill();

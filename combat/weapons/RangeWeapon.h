@@ -33,7 +33,6 @@ class RangeWeapon : public Weapon, public IReloadableWeapon {
   static constexpr int kMaxAmmo = std::numeric_limits<int>::max();
 
   RangeWeapon() = default;
-  RangeWeapon(const RangeWeapon& o) : Weapon(o) {}
   ~RangeWeapon() override;
 
   void Initialize(WeaponData* data, Core::Stats::IStatsProvider* statsProvider) override;

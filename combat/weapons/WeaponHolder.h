@@ -40,13 +40,6 @@ class WeaponHolder : public engine::Behaviour, public IWeaponProvider {
   engine::Ref<ProjectilesSpawnHelper> projectilesSpawnHelper;
 
   WeaponHolder() = default;
-  WeaponHolder(const WeaponHolder& o)
-      : engine::Behaviour(o),
-        useDefaultWeapon(o.useDefaultWeapon),
-        defaultWeaponData(o.defaultWeaponData),
-        model(o.model),
-        slots(o.slots),
-        projectilesSpawnHelper(o.projectilesSpawnHelper) {}
 
   void Initialize(Core::Stats::IStatsProvider* statsProvider);
   void SetDefaultWeapon();

@@ -18,9 +18,6 @@ class CameraHolder : public engine::Behaviour {
   engine::Ref<camera_rig::VirtualCamera> levelCompleteCamera;
 
   CameraHolder() = default;
-  CameraHolder(const CameraHolder& o)
-      : engine::Behaviour(o), mainCamera(o.mainCamera), gameLoopCamera(o.gameLoopCamera), menuCamera(o.menuCamera),
-        levelFailedCamera(o.levelFailedCamera), levelCompleteCamera(o.levelCompleteCamera) {}
 
   engine::Camera* MainCamera() const { return mainCamera.Get(); }
   camera_rig::VirtualCamera* GameLoopCamera() const { return gameLoopCamera.Get(); }

@@ -16,7 +16,6 @@ class LevelCamera : public engine::Behaviour {
   CameraType cameraType = CameraType::Perspective;
 
   LevelCamera() = default;
-  LevelCamera(const LevelCamera& o) : engine::Behaviour(o), cam(o.cam), cameraType(o.cameraType) {}
 
   void Awake() override { SetupCamera(); }
   void SetupCamera();

@@ -15,7 +15,6 @@ class UIJoystickInput : public engine::Behaviour, public Core::UI::Providers::IU
   engine::Ref<engine::CanvasGroup> content;
 
   UIJoystickInput() = default;
-  UIJoystickInput(const UIJoystickInput& o) : engine::Behaviour(o), content(o.content) {}
 
   engine::RectTransform* RectTransform() const override;
   void Awake() override;

@@ -21,9 +21,6 @@ class AnimationBehavior : public Core::States::StateBehavior {
   Core::Animations::AnimationData animationData;
 
   AnimationBehavior() = default;
-  AnimationBehavior(const AnimationBehavior& o)
-      : Core::States::StateBehavior(o), hasDelay(o.hasDelay), delayTime(o.delayTime), hasReleaseTime(o.hasReleaseTime),
-        releaseTime(o.releaseTime), animationData(o.animationData) {}
 
   void Initialize(Core::States::StateMachine* machine) override {
     Core::Animations::IAnimationOwner* owner = nullptr;

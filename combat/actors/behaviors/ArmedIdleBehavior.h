@@ -17,8 +17,6 @@ class ArmedIdleBehavior : public WeaponBehaviorBase {
   float transitionTime = 0.0f;
 
   ArmedIdleBehavior() = default;
-  ArmedIdleBehavior(const ArmedIdleBehavior& o)
-      : WeaponBehaviorBase(o), hasTransitionTime(o.hasTransitionTime), transitionTime(o.transitionTime) {}
   ~ArmedIdleBehavior() override { hold.Kill(); }
 
   void OnEnter() override {

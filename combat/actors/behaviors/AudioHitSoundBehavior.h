@@ -23,12 +23,6 @@ class AudioHitSoundBehavior : public Core::States::StateBehavior {
   int maxAudioPlayersCount = 0;
 
   AudioHitSoundBehavior() = default;
-  AudioHitSoundBehavior(const AudioHitSoundBehavior& o)
-      : Core::States::StateBehavior(o),
-        audioData(o.audioData),
-        timeout(o.timeout),
-        hasLimitedAudioCount(o.hasLimitedAudioCount),
-        maxAudioPlayersCount(o.maxAudioPlayersCount) {}
 
   void Initialize(Core::States::StateMachine* machine) override {
     machine->TryGetFromContext(damageable);

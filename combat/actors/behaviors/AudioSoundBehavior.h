@@ -27,10 +27,6 @@ class AudioSoundBehavior : public Core::States::StateBehavior {
   int maxAudioPlayersCount = 0;
 
   AudioSoundBehavior() = default;
-  AudioSoundBehavior(const AudioSoundBehavior& o)
-      : Core::States::StateBehavior(o), invokeType(o.invokeType), audioData(o.audioData), hasReleaseTime(o.hasReleaseTime),
-        releaseTime(o.releaseTime), stopOnExit(o.stopOnExit), hasLimitedAudioCount(o.hasLimitedAudioCount),
-        maxAudioPlayersCount(o.maxAudioPlayersCount) {}
 
   void Initialize(Core::States::StateMachine* machine) override {
     Core::States::IStatesOwner* statesOwner = nullptr;

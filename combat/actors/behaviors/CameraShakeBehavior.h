@@ -19,9 +19,6 @@ class CameraShakeBehavior : public Core::States::StateBehavior {
   float releaseTime = 0.0f;
 
   CameraShakeBehavior() = default;
-  CameraShakeBehavior(const CameraShakeBehavior& o)
-      : Core::States::StateBehavior(o), hasDelay(o.hasDelay), delayTime(o.delayTime), hasReleaseTime(o.hasReleaseTime),
-        releaseTime(o.releaseTime) {}
 
   void Initialize(Core::States::StateMachine* machine) override {
     Core::Characters::Interactions::Combat::Shake::ICameraShakeOwner* owner = nullptr;

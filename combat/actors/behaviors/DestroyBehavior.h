@@ -12,7 +12,6 @@ class DestroyBehavior : public Core::States::StateBehavior {
  public:
   static constexpr std::string_view TypeName = "Core.Characters.Behaviors.DestroyBehavior";
   DestroyBehavior() = default;
-  DestroyBehavior(const DestroyBehavior& o) : Core::States::StateBehavior(o) {}
   void Initialize(Core::States::StateMachine* machine) override {
     Core::States::IStatesOwner* o = nullptr;
     if (machine->TryGetFromContext(o)) owner = o->Owner();

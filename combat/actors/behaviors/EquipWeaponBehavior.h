@@ -18,7 +18,6 @@ class EquipWeaponBehavior : public WeaponBehaviorBase {
   bool hasTransitionTime = false;
 
   EquipWeaponBehavior() = default;
-  EquipWeaponBehavior(const EquipWeaponBehavior& o) : WeaponBehaviorBase(o), hasTransitionTime(o.hasTransitionTime) {}
   ~EquipWeaponBehavior() override { delayedTween.Kill(); }
 
   void Initialize(Core::States::StateMachine* machine) override;

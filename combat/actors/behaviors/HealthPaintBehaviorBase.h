@@ -44,7 +44,6 @@ class HealthPaintBehaviorBase : public Core::States::StateBehavior {
 
  protected:
   HealthPaintBehaviorBase() = default;
-  HealthPaintBehaviorBase(const HealthPaintBehaviorBase& o) : Core::States::StateBehavior(o) {}
   virtual engine::Routine Change() = 0;
   /// health / maximum, clamped to [0, 1] (0 without a maximum).
   float HealthFraction() const {

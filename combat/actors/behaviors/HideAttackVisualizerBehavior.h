@@ -14,7 +14,6 @@ class HideAttackVisualizerBehavior : public Core::States::StateBehavior {
  public:
   static constexpr std::string_view TypeName = "Core.Characters.Behaviors.HideAttackVisualizerBehavior";
   HideAttackVisualizerBehavior() = default;
-  HideAttackVisualizerBehavior(const HideAttackVisualizerBehavior& o) : Core::States::StateBehavior(o) {}
   void Initialize(Core::States::StateMachine* machine) override {
     Core::States::IStatesOwner* o = nullptr;
     if (machine->TryGetFromContext(o)) parent = o->Owner();

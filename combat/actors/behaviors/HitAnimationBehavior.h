@@ -18,7 +18,6 @@ class HitAnimationBehavior : public Core::States::StateBehavior {
   Core::Animations::AnimationData defaultAnimation;
 
   HitAnimationBehavior() = default;
-  HitAnimationBehavior(const HitAnimationBehavior& o) : Core::States::StateBehavior(o), defaultAnimation(o.defaultAnimation) {}
 
   void Initialize(Core::States::StateMachine* machine) override {
     Core::Animations::IAnimationOwner* owner = nullptr;

@@ -31,15 +31,6 @@ class HitEmissionBehavior : public Core::States::StateBehavior {
   bool setDefaultColorOnEnter = false;
 
   HitEmissionBehavior() = default;
-  HitEmissionBehavior(const HitEmissionBehavior& o)
-      : Core::States::StateBehavior(o),
-        emissionColorParameter(o.emissionColorParameter),
-        enableInterruption(o.enableInterruption),
-        emissionDuration(o.emissionDuration),
-        emissionCurve(o.emissionCurve),
-        defaultColor(o.defaultColor),
-        hitColor(o.hitColor),
-        setDefaultColorOnEnter(o.setDefaultColorOnEnter) {}
   ~HitEmissionBehavior() override { engine::StopRoutine(emissionRoutine); }
 
   void Initialize(Core::States::StateMachine* machine) override;

@@ -13,7 +13,6 @@ class HitHapticBehavior : public Core::States::StateBehavior {
  public:
   static constexpr std::string_view TypeName = "Core.Characters.Behaviors.HitHapticBehavior";
   HitHapticBehavior() = default;
-  HitHapticBehavior(const HitHapticBehavior& o) : Core::States::StateBehavior(o) {}
   void Initialize(Core::States::StateMachine* machine) override { machine->TryGetFromContext(damageable); }
   void OnEnter() override {
     if (!damageable) return;

@@ -24,13 +24,6 @@ class HitMaterialColorBehavior : public HealthPaintBehaviorBase {
   engine::AnimationCurve propertyChangeCurve;
 
   HitMaterialColorBehavior() = default;
-  HitMaterialColorBehavior(const HitMaterialColorBehavior& o)
-      : HealthPaintBehaviorBase(o),
-        colorPropertyName(o.colorPropertyName),
-        defaultColor(o.defaultColor),
-        targetColor(o.targetColor),
-        propertyChangeDuration(o.propertyChangeDuration),
-        propertyChangeCurve(o.propertyChangeCurve) {}
 
   template <class V>
   void Fields(V& v) {

@@ -23,14 +23,6 @@ class HitMaterialPropertyBehavior : public HealthPaintBehaviorBase {
   engine::AnimationCurve propertyChangeCurve;
 
   HitMaterialPropertyBehavior() = default;
-  HitMaterialPropertyBehavior(const HitMaterialPropertyBehavior& o)
-      : HealthPaintBehaviorBase(o),
-        shaderPropertyName(o.shaderPropertyName),
-        shaderPropertyMinValue(o.shaderPropertyMinValue),
-        shaderPropertyMaxValue(o.shaderPropertyMaxValue),
-        isTargetMaxValue(o.isTargetMaxValue),
-        propertyChangeDuration(o.propertyChangeDuration),
-        propertyChangeCurve(o.propertyChangeCurve) {}
 
   void Initialize(Core::States::StateMachine* machine) override {
     HealthPaintBehaviorBase::Initialize(machine);

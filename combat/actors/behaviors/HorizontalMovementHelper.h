@@ -29,9 +29,6 @@ class HorizontalMovementHelper : public engine::Behaviour {
   float minLerpDuration = 0.1f;
 
   HorizontalMovementHelper() = default;
-  HorizontalMovementHelper(const HorizontalMovementHelper& o)
-      : engine::Behaviour(o), maxHorizontalPosition(o.maxHorizontalPosition), minHorizontalPosition(o.minHorizontalPosition),
-        moveSpeed(o.moveSpeed), lerpSpeed(o.lerpSpeed), minLerpDuration(o.minLerpDuration) {}
 
   void Initialize(engine::Transform* newTarget) {
     target = newTarget;

@@ -14,7 +14,6 @@ class MoveToTargetBehavior : public Core::States::StateBehavior {
   Core::Animations::AnimationData animationData;
 
   MoveToTargetBehavior() = default;
-  MoveToTargetBehavior(const MoveToTargetBehavior& o) : Core::States::StateBehavior(o), animationData(o.animationData) {}
   void Initialize(Core::States::StateMachine* machine) override {
     Core::Animations::IAnimationOwner* owner = nullptr;
     if (machine->TryGetFromContext(owner)) animationProvider = owner->AnimationProvider();

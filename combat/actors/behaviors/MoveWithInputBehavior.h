@@ -17,7 +17,6 @@ class MoveWithInputBehavior : public Core::States::StateBehavior {
   HorizontalMovementHelper* helperPrefab = nullptr;
 
   MoveWithInputBehavior() = default;
-  MoveWithInputBehavior(const MoveWithInputBehavior& o) : Core::States::StateBehavior(o), helperPrefab(o.helperPrefab) {}
 
   void Initialize(Core::States::StateMachine* machine) override {
     Core::States::IStatesOwner* o = nullptr;

@@ -27,7 +27,6 @@ class RangeNonTargetAutoAttackBehavior : public Core::States::StateBehavior {
   static constexpr std::string_view TypeName = "Core.Characters.Behaviors.RangeNonTargetAutoAttackBehavior";
 
   RangeNonTargetAutoAttackBehavior() = default;
-  RangeNonTargetAutoAttackBehavior(const RangeNonTargetAutoAttackBehavior& o) : Core::States::StateBehavior(o) {}
 
   void Initialize(Core::States::StateMachine* machine) override;
   void OnEnter() override;

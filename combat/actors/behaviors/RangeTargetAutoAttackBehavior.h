@@ -34,9 +34,6 @@ class RangeTargetAutoAttackBehavior : public Core::States::StateBehavior {
   IAimProvider* aimProvider = nullptr;
 
   RangeTargetAutoAttackBehavior() = default;
-  RangeTargetAutoAttackBehavior(const RangeTargetAutoAttackBehavior& o)
-      : Core::States::StateBehavior(o), possibleTargets(o.possibleTargets), aimFollowSmooth(o.aimFollowSmooth),
-        aimRevertSmooth(o.aimRevertSmooth), aimProvider(o.aimProvider) {}
 
   void Initialize(Core::States::StateMachine* machine) override;
   void OnEnter() override;

@@ -19,8 +19,6 @@ class RotateToAngleBehavior : public Core::States::StateBehavior {
   bool hasReleaseTime = false;
 
   RotateToAngleBehavior() = default;
-  RotateToAngleBehavior(const RotateToAngleBehavior& o)
-      : Core::States::StateBehavior(o), rotatePreset(o.rotatePreset), hasReleaseTime(o.hasReleaseTime) {}
   ~RotateToAngleBehavior() override { rotationTween.Kill(); }
 
   void Initialize(Core::States::StateMachine* machine) override {

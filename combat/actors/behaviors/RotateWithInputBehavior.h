@@ -29,7 +29,6 @@ class RotateWithInputBehavior : public Core::States::StateBehavior {
   std::vector<InputData> data;
 
   RotateWithInputBehavior() = default;
-  RotateWithInputBehavior(const RotateWithInputBehavior& o) : Core::States::StateBehavior(o), data(o.data) {}
 
   void Initialize(Core::States::StateMachine* machine) override;
   void OnEnter() override {}

@@ -17,8 +17,6 @@ class RotateWithJoystickHelper : public RotateWithInputHelper {
   float minInput = 0.05f;
 
   RotateWithJoystickHelper() = default;
-  RotateWithJoystickHelper(const RotateWithJoystickHelper& o)
-      : RotateWithInputHelper(o), rotateSpeed(o.rotateSpeed), minInput(o.minInput) {}
 
   void Initialize(engine::Transform* newOwner) override;
   void ApplyRotation(engine::Vector3 input) override;

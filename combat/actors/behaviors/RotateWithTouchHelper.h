@@ -17,7 +17,6 @@ class RotateWithTouchHelper : public RotateWithInputHelper {
   float rotateSpeed = 100.0f;
 
   RotateWithTouchHelper() = default;
-  RotateWithTouchHelper(const RotateWithTouchHelper& o) : RotateWithInputHelper(o), rotateSpeed(o.rotateSpeed) {}
 
   void Initialize(engine::Transform* newOwner) override;
   void ApplyRotation(engine::Vector3 input) override;

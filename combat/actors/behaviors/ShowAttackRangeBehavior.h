@@ -21,8 +21,6 @@ class ShowAttackRangeBehavior : public Core::States::StateBehavior {
   Core::Weapons::AttackRangeVisualizer* rangeVisualizerPrefab = nullptr;
 
   ShowAttackRangeBehavior() = default;
-  ShowAttackRangeBehavior(const ShowAttackRangeBehavior& o)
-      : Core::States::StateBehavior(o), rangeVisualizerPrefab(o.rangeVisualizerPrefab) {}
   void Initialize(Core::States::StateMachine* machine) override {
     IActor* actor = nullptr;
     if (machine->TryGetFromContext(actor)) parent = actor->Owner();

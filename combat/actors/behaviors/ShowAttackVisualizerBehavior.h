@@ -16,8 +16,6 @@ class ShowAttackVisualizerBehavior : public Core::States::StateBehavior {
   AttackVisualizer* visualizerPrefab = nullptr;
 
   ShowAttackVisualizerBehavior() = default;
-  ShowAttackVisualizerBehavior(const ShowAttackVisualizerBehavior& o)
-      : Core::States::StateBehavior(o), visualizerPrefab(o.visualizerPrefab) {}
   void Initialize(Core::States::StateMachine* machine) override {
     Core::States::IStatesOwner* o = nullptr;
     if (machine->TryGetFromContext(o)) parent = o->Owner();

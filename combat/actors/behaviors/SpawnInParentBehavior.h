@@ -22,9 +22,6 @@ class SpawnInParentBehavior : public Core::States::StateBehavior {
   bool canRepeat = false;
 
   SpawnInParentBehavior() = default;
-  SpawnInParentBehavior(const SpawnInParentBehavior& o)
-      : Core::States::StateBehavior(o), prefab(o.prefab), spawnPositionOffset(o.spawnPositionOffset),
-        spawnRotationOffset(o.spawnRotationOffset), canRepeat(o.canRepeat) {}
 
   void Initialize(Core::States::StateMachine* machine) override {
     Core::States::IStatesOwner* owner = nullptr;

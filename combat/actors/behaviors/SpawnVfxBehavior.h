@@ -29,9 +29,6 @@ class SpawnVfxBehavior : public Core::States::StateBehavior {
   bool despawnOnExit = false;
 
   SpawnVfxBehavior() = default;
-  SpawnVfxBehavior(const SpawnVfxBehavior& o)
-      : Core::States::StateBehavior(o), invokeType(o.invokeType), prefab(o.prefab), spawnPositionOffset(o.spawnPositionOffset),
-        hasDelay(o.hasDelay), spawnDelay(o.spawnDelay), canRepeat(o.canRepeat), despawnOnExit(o.despawnOnExit) {}
 
   void Initialize(Core::States::StateMachine* machine) override;
   void OnEnter() override {

@@ -17,7 +17,6 @@ class UpdateAttackRangeBehavior : public Core::States::StateBehavior {
  public:
   static constexpr std::string_view TypeName = "Core.Characters.Behaviors.UpdateAttackRangeBehavior";
   UpdateAttackRangeBehavior() = default;
-  UpdateAttackRangeBehavior(const UpdateAttackRangeBehavior& o) : Core::States::StateBehavior(o) {}
   void Initialize(Core::States::StateMachine* machine) override {
     Core::Weapons::IWeaponOwner* w = nullptr;
     if (machine->TryGetFromContext(w)) weaponProvider = w->WeaponProvider();

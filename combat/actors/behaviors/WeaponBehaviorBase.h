@@ -21,7 +21,6 @@ class WeaponBehaviorBase : public Core::States::StateBehavior {
 
  protected:
   WeaponBehaviorBase() = default;
-  WeaponBehaviorBase(const WeaponBehaviorBase& o) : Core::States::StateBehavior(o) {}
   Core::Weapons::Weapon* CurrentWeapon() const { return weaponProvider ? weaponProvider->GetWeapon() : nullptr; }
   Core::Weapons::WeaponData* CurrentData() const {
     auto* w = CurrentWeapon();

@@ -51,7 +51,6 @@ class DetectionConditionBase : public Core::States::StateCondition {
 
  protected:
   DetectionConditionBase() = default;
-  DetectionConditionBase(const DetectionConditionBase& o) : Core::States::StateCondition(o) {}
 
   bool Listed(T* t) const {
     return std::any_of(detectedTargets.begin(), detectedTargets.end(), [t](const engine::Ref<T>& r) { return r.Get() == t; });

@@ -16,8 +16,6 @@ class GameLevelStateChangeCondition : public Core::States::StateCondition {
   LevelState levelState = LevelState::None;
 
   GameLevelStateChangeCondition() = default;
-  GameLevelStateChangeCondition(const GameLevelStateChangeCondition& o)
-      : Core::States::StateCondition(o), levelState(o.levelState) {}
 
   void Initialize(Core::States::StateMachine*) override {
     changed = Core::Level::ILevelsManager::OnLevelStateChanged.Subscribe([this](LevelState s) { isDone = s == levelState; });

@@ -25,11 +25,6 @@ class TimeCondition : public Core::States::StateCondition {
   bool isLevelStateHasImpact = true;
 
   TimeCondition() = default;
-  TimeCondition(const TimeCondition& o)
-      : Core::States::StateCondition(o),
-        firstTimeDuration(o.firstTimeDuration),
-        duration(o.duration),
-        isLevelStateHasImpact(o.isLevelStateHasImpact) {}
   ~TimeCondition() override { delayedTween.Kill(); }
 
   void Initialize(Core::States::StateMachine*) override { isFirstTime = true; }

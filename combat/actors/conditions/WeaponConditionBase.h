@@ -16,7 +16,6 @@ class WeaponConditionBase : public Core::States::StateCondition {
 
  protected:
   WeaponConditionBase() = default;
-  WeaponConditionBase(const WeaponConditionBase& o) : Core::States::StateCondition(o) {}
   Core::Weapons::Weapon* CurrentWeapon() const { return weaponProvider ? weaponProvider->GetWeapon() : nullptr; }
 
   Core::Weapons::IWeaponProvider* weaponProvider = nullptr;
