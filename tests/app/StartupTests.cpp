@@ -37,11 +37,13 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
                                 "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoManager",
                                 "Core.Infrastructure.GameLoader", "Core.Weapons.Projectiles.Projectile",
                                 "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoRewardHandler",
-                                "Core.MainMenu.MenuScreen", "Wexlor.DeveloperUtilities.FPSCounterMarker"})
+                                "Core.MainMenu.MenuScreen", "Wexlor.DeveloperUtilities.FPSCounterMarker",
+                                "Core.Characters.EnemyActor", "Core.Weapons.RangeWeapon"})
     EXPECT_NE(engine::TypeRegistry::FindComponent(component), nullptr) << component;
   for (const char* asset : {"AudioClip", "RenderTexture", "Material", "Mesh", "AnimatorController",
                             "Infrastructure.Services.SceneLoader", "Core.Stats.StatsConfig", "GameLevelsManager",
-                            "ShopService", "Core.MainMenu.MenuUIProvider"})
+                            "ShopService", "Core.MainMenu.MenuUIProvider", "Core.Weapons.WeaponData",
+                            "Core.Characters.Behaviors.RangeNonTargetAutoAttackBehavior"})
     EXPECT_NE(engine::TypeRegistry::FindAsset(asset), nullptr) << asset;
   EXPECT_EQ(engine::Startup::FirstScene(), "Boot");
 }
