@@ -1,6 +1,6 @@
 #include "gameplay/GameplayLibrary.h"
 
-#include "core/CoreLibrary.h"
+#include "combat/CombatLibrary.h"
 #include "gameplay/levels/AllLevelsData.h"
 #include "gameplay/levels/GameLevelsManager.h"
 #include "gameplay/levels/LevelConfig.h"
@@ -9,7 +9,7 @@
 #include "platform/engine/World.h"
 
 void GameplayLibrary::Register() {
-  Core::CoreLibrary::Register();
+  CombatLibrary::Register();
   if (!engine::Libraries::FirstRegistration("gameplay")) return;
 
   engine::World::AddResetHandler([] { GameLevelsManager::ForgetPublished(); });

@@ -21,7 +21,7 @@ class IContextProperty {
 };
 
 /// An object that owns a state machine.
-class IStatesOwner : public IContextProperty {
+class IStatesOwner : public virtual IContextProperty {
  public:
   /// The transform of the owning object, the machine's context object.
   virtual engine::Transform* Owner() = 0;

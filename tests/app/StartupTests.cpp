@@ -19,8 +19,8 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
   EXPECT_EQ(engine::Libraries::Registered(),
             (std::vector<std::string>{"engine", "http", "tween", "spline", "pool", "camera_rig", "ui_effects",
                                       "joystick", "haptics", "bridge", "mediation", "attribution", "placements",
-                                      "notifications", "ui_anim", "publisher_sdk", "studio", "core", "gameplay",
-                                      "meta"}));
+                                      "notifications", "ui_anim", "publisher_sdk", "studio", "core", "combat",
+                                      "gameplay", "meta"}));
   // Input: input, UI pointer events, audio, particles, the Java side, HTTP, the ad network, the
   // local notifications.
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 8u);
@@ -34,11 +34,12 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
                                 "Spline", "CameraRig.VirtualCamera", "UIEffects.Shine", "Joystick.Joystick",
                                 "placements.AdPlacement", "HalvoraSpace.HalvoraLocalizationText",
                                 "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoManager",
-                                "Core.Infrastructure.GameLoader",
+                                "Core.Infrastructure.GameLoader", "Core.Weapons.Projectiles.Projectile",
                                 "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoRewardHandler"})
     EXPECT_NE(engine::TypeRegistry::FindComponent(component), nullptr) << component;
   for (const char* asset : {"AudioClip", "RenderTexture", "Material", "Mesh", "AnimatorController",
-                            "Infrastructure.Services.SceneLoader", "GameLevelsManager", "ShopService"})
+                            "Infrastructure.Services.SceneLoader", "Core.Stats.StatsConfig", "GameLevelsManager",
+                            "ShopService"})
     EXPECT_NE(engine::TypeRegistry::FindAsset(asset), nullptr) << asset;
   EXPECT_EQ(engine::Startup::FirstScene(), "Boot");
 }

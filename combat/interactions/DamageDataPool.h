@@ -1,0 +1,28 @@
+#pragma once
+// Copies of hit records for the projectiles of a volley, reused once nobody holds them: a copy
+// is a record of the pool that only the pool still holds, overwritten with the source (its effect
+// list keeps its room), so steady shooting allocates no records. A record stays valid for as long
+// as someone holds it, like any shared record.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "combat/interactions/DamageData.h"
+
+namespace Core::Characters::Interactions::Damageable {
+
+class DamageDataPool {
+ public:
+  /// A record equal to `source` (a deep copy, as DamageData's copy constructor makes).
+  static std::shared_ptr<DamageData> Copy(const DamageData& source);
+  /// Records the pool has made.
+  static std::size_t Size();
+  /// Forgets every record (those still held elsewhere live on with their holders).
+  static void Clear();
+
+ private:
+  static inline std::vector<std::shared_ptr<DamageData>> records;
+  static inline std::size_t cursor = 0;
+};
+
+}  // namespace Core::Characters::Interactions::Damageable
