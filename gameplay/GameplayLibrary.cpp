@@ -1,6 +1,50 @@
 #include "gameplay/GameplayLibrary.h"
 
 #include "combat/CombatLibrary.h"
+#include "gameplay/balance/BalanceConfig.h"
+#include "gameplay/chains/AllUnitsTypesData.h"
+#include "gameplay/chains/ChainUnit.h"
+#include "gameplay/chains/ChainUnitEndPart.h"
+#include "gameplay/chains/ChainUnitMeshChanger.h"
+#include "gameplay/chains/ChainUnitPart.h"
+#include "gameplay/chains/ChainUnitStartPart.h"
+#include "gameplay/chains/ChainUnitsConfig.h"
+#include "gameplay/chains/ChainUnitsController.h"
+#include "gameplay/chains/ChainUnitsSplineMovement.h"
+#include "gameplay/chains/ChainUnitsVfxData.h"
+#include "gameplay/chains/MeshRandomizer.h"
+#include "gameplay/chains/Unit.h"
+#include "gameplay/chains/UnitArmor.h"
+#include "gameplay/chains/effects/ChainTailEffect.h"
+#include "gameplay/chains/effects/ChainTiltEffect.h"
+#include "gameplay/chains/effects/ChainWaveEffect.h"
+#include "gameplay/environment/ArtSettingMaterialChanger.h"
+#include "gameplay/environment/ArtSettingModelChanger.h"
+#include "gameplay/environment/ArtSettingsService.h"
+#include "gameplay/states/ChainUnitTypeCondition.h"
+#include "gameplay/states/UnitDeathCondition.h"
+#include "gameplay/states/UnitDisabledCondition.h"
+#include "gameplay/states/UnitEnabledCondition.h"
+#include "gameplay/states/UnitNoHealthCondition.h"
+#include "gameplay/states/UnitStateMachine.h"
+#include "gameplay/states/behaviors/ChainDisableBehavior.h"
+#include "gameplay/states/behaviors/ChainEnableBehavior.h"
+#include "gameplay/states/behaviors/ChainSetTypeBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitArmorBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitDamageableBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitDestroyArmorBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitDestroyConnectedUnitsBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitDisableTriggerBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitEnableTriggerBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitHitBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitNoArmorBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitPartsHitBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitRestoreHealthBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitSetInactiveAllParts.h"
+#include "gameplay/states/behaviors/ChainUnitSetTypeBehavior.h"
+#include "gameplay/states/behaviors/UnitDestroyBehavior.h"
+#include "gameplay/states/behaviors/UnitInvokeDeathBehavior.h"
+#include "gameplay/balance/HealthBalanceCalculator.h"
 #include "gameplay/levels/AllLevelsData.h"
 #include "gameplay/levels/GameLevelsManager.h"
 #include "gameplay/levels/LevelConfig.h"
@@ -12,9 +56,60 @@ void GameplayLibrary::Register() {
   CombatLibrary::Register();
   if (!engine::Libraries::FirstRegistration("gameplay")) return;
 
-  engine::World::AddResetHandler([] { GameLevelsManager::ForgetPublished(); });
+  engine::World::AddResetHandler([] {
+    GameLevelsManager::ForgetPublished();
+    AllUnitsTypesData::ForgetPublished();
+    BalanceConfig::ForgetPublished();
+    Core::EnvironmentSettings::ArtSettingsService::ForgetPublished();
+    HealthBalanceCalculator::Construct(nullptr, nullptr);
+  });
 
   engine::TypeRegistry::RegisterAsset<GameLevelsManager>();
   engine::TypeRegistry::RegisterAsset<Infrastructure::Currencies::AllLevelsData>();
   engine::TypeRegistry::RegisterAsset<LevelConfig>();
+
+  // Chains.
+  engine::TypeRegistry::RegisterComponent<Core::EnvironmentSettings::ArtSettingMaterialChanger>();
+  engine::TypeRegistry::RegisterComponent<Core::EnvironmentSettings::ArtSettingModelChanger>();
+  engine::TypeRegistry::RegisterComponent<Core::Characters::States::UnitStateMachine>();
+  engine::TypeRegistry::RegisterComponent<UnitArmor>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitsController>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitStartPart>();
+  engine::TypeRegistry::RegisterComponent<ChainUnit>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitsSplineMovement>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitMeshChanger>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitPart>();
+  engine::TypeRegistry::RegisterComponent<MeshRandomizer>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitEndPart>();
+  engine::TypeRegistry::RegisterComponent<Unit>();
+  engine::TypeRegistry::RegisterComponent<ChainTiltEffect>();
+  engine::TypeRegistry::RegisterComponent<ChainWaveEffect>();
+  engine::TypeRegistry::RegisterComponent<ChainTailEffect>();
+  engine::TypeRegistry::RegisterAsset<Core::EnvironmentSettings::ArtSettingsService>();
+  engine::TypeRegistry::RegisterAsset<BalanceConfig>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::UnitNoHealthCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::UnitEnabledCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::UnitDeathCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::ChainUnitTypeCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::UnitDisabledCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::UnitInvokeDeathBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitArmorBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitDestroyConnectedUnitsBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitDestroyArmorBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitDisableTriggerBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainDisableBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitPartsHitBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitNoArmorBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainSetTypeBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::UnitDestroyBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainEnableBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitEnableTriggerBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainUnitSetTypeBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitRestoreHealthBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitDamageableBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainUnitSetInactiveAllParts>();
+  engine::TypeRegistry::RegisterAsset<ChainUnitsVfxData>();
+  engine::TypeRegistry::RegisterAsset<AllUnitsTypesData>();
+  engine::TypeRegistry::RegisterAsset<ChainUnitsConfig>();
 }
