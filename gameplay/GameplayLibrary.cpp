@@ -45,6 +45,17 @@
 #include "gameplay/states/behaviors/UnitDestroyBehavior.h"
 #include "gameplay/states/behaviors/UnitInvokeDeathBehavior.h"
 #include "gameplay/balance/HealthBalanceCalculator.h"
+#include "gameplay/chains/effects/LoopMoveEffect.h"
+#include "gameplay/chains/effects/LoopRotationEffect.h"
+#include "gameplay/chains/effects/OnEnableEffectsPlayer.h"
+#include "gameplay/states/behaviors/ChainUnitPartsSpawnVfxBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitSetMaterialBehavior.h"
+#include "gameplay/states/behaviors/ChainSetMaterialsBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitHitShakeBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitSpawnVfxBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitHitVfxEmissionBehavior.h"
+#include "gameplay/states/behaviors/ChainSpawnVfxBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitPartsSpawnObjectBehavior.h"
 #include "gameplay/levels/AllLevelsData.h"
 #include "gameplay/levels/GameLevelsManager.h"
 #include "gameplay/levels/LevelConfig.h"
@@ -69,6 +80,17 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterAsset<LevelConfig>();
 
   // Chains.
+  engine::TypeRegistry::RegisterComponent<LoopMoveEffect>();
+  engine::TypeRegistry::RegisterComponent<LoopRotationEffect>();
+  engine::TypeRegistry::RegisterComponent<OnEnableEffectsPlayer>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitPartsSpawnVfxBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitSetMaterialBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainSetMaterialsBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitShakeBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainUnitSpawnVfxBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitVfxEmissionBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainSpawnVfxBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitPartsSpawnObjectBehavior>();
   engine::TypeRegistry::RegisterComponent<Core::EnvironmentSettings::ArtSettingMaterialChanger>();
   engine::TypeRegistry::RegisterComponent<Core::EnvironmentSettings::ArtSettingModelChanger>();
   engine::TypeRegistry::RegisterComponent<Core::Characters::States::UnitStateMachine>();

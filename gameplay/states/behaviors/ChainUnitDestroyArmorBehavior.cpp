@@ -21,7 +21,8 @@ void ChainUnitDestroyArmorBehavior::OnEnter() {
     if (!armor.Get()) continue;
     engine::Ref<engine::GameObject> object(armor->gameObject());
     Features::SimpleAnimation::SimpleAnimationExtensions::SetInactiveWithAnimation(object.Get(), [object] {
-      if (auto* o = object.Get()) pool::ObjectPool::Despawn(o);
+      // Armour built into the unit's template was never spawned: hidden is where it stays.
+      if (auto* o = object.Get(); o && pool::ObjectPool::IsSpawned(o)) pool::ObjectPool::Despawn(o);
     });
   }
 }
