@@ -14,6 +14,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/HostOptions.h"
 #include "app/Startup.h"
 #include "platform/engine/Application.h"
@@ -105,6 +106,8 @@ int RunHost(const std::vector<std::string>& args) {
 
   RegisterLibraries();
   engine::Startup::Run();
+  // Every run is headless for now: the bot plays.
+  Autoplay::Install();
 
   using clock = std::chrono::steady_clock;
   auto next = clock::now();
@@ -125,6 +128,7 @@ int RunHost(const std::vector<std::string>& args) {
                        std::to_string(frames) + " frames; everything written so far is saved.");
   }
   const int code = engine::World::QuitCode();
+  Autoplay::Uninstall();
   engine::World::Reset();
   engine::Debug::CloseLogFile();
   return code;

@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "meta/MetaLibrary.h"
+#include "screens/ScreensLibrary.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/http/HttpClient.h"
 #include "publisher_sdk/HalvoraConfig.h"
@@ -20,6 +20,6 @@ bool Configure(const HostOptions& options) {
   return true;
 }
 
-void RegisterLibraries() { Meta::MetaLibrary::Register(); }
+void RegisterLibraries() { Screens::ScreensLibrary::Register(); }
 
 }  // namespace app

@@ -24,6 +24,8 @@
 #include "core/ui/UIChainProvider.h"
 #include "core/ui/UIConfigurationHelper.h"
 #include "core/ui/UIContainer.h"
+#include "core/ui/widgets/CustomSlider.h"
+#include "core/ui/widgets/ImprovedScrollRect.h"
 #include "platform/engine/Libraries.h"
 #include "platform/engine/Startup.h"
 #include "platform/engine/TypeRegistry.h"
@@ -86,6 +88,8 @@ void CoreLibrary::Register() {
   TypeRegistry::RegisterComponent<Audio::AudioMusicAutoPlayer>();
   TypeRegistry::RegisterComponent<::Infrastructure::Services::InGameAdSdkSpawner>();
   TypeRegistry::RegisterComponent<::Infrastructure::Services::InGameAdPlacementDisabler>();
+  TypeRegistry::RegisterComponent<CustomSlider>();
+  TypeRegistry::RegisterComponent<::Helpers::UI::ImprovedScrollRect>();
 
   engine::Startup::SetFirstScene("Boot");
 }

@@ -21,6 +21,11 @@
 #include "studio/discord/UpDownScaler.h"
 #include "studio/notifications/NotificationsController.h"
 #include "studio/performance/AdaptivePerformanceController.h"
+#include "studio/rate_popup/RatePopupAutoShower.h"
+#include "studio/rate_popup/RatePopupController.h"
+#include "studio/safe_area/SafeArea.h"
+#include "studio/safe_area/SafeAreaLayout.h"
+#include "studio/safe_area/SafeAreaVisualizer.h"
 #include "studio/windows/WindowFreeze.h"
 
 namespace Wexlor {
@@ -34,6 +39,7 @@ void StudioLibrary::Register() {
 
   // A world reset destroys every window; no hold on the game's time survives it.
   engine::World::AddResetHandler([] { HalvoraExternals::WindowFreeze::ResetAll(); });
+  engine::World::AddResetHandler([] { Features::RatePopup::RatePopupController::ratePopupProvider.reset(); });
 
   TypeRegistry::RegisterComponent<CrossPromo::HalvoraCrossPromoManager>();
   TypeRegistry::RegisterComponent<CrossPromo::HalvoraCrossPromoUI>();
@@ -49,9 +55,16 @@ void StudioLibrary::Register() {
   TypeRegistry::RegisterComponent<Discord::UpDownScaler>();
   TypeRegistry::RegisterComponent<HalvoraExternals::Notifications::NotificationsController>();
   TypeRegistry::RegisterComponent<Perfomance::AdaptivePerformanceController>();
+  TypeRegistry::RegisterComponent<Features::RatePopup::RatePopupAutoShower>();
+  TypeRegistry::RegisterComponent<Helpers::SafeAreaLayout>();
+  TypeRegistry::RegisterComponent<Helpers::SafeAreaVisualizer>();
 
-  // After the first scene, in no order the packages rely on (each waits for the SDK itself).
+  // After the publisher SDK's own steps (order 0). The safe area is known before the first scene
+  // lays out; after it, the packages start in no order they rely on (each waits for the SDK).
   using engine::StartStep;
+  engine::Startup::AddStep(StartStep::BeforeFirstScene, 10, [] { Helpers::SafeArea::Refresh(); });
+  engine::Startup::AddStep(StartStep::AfterFirstScene, 10,
+                           [] { Features::RatePopup::RatePopupController::Initialize(); });
   engine::Startup::AddStep(StartStep::AfterFirstScene, 10,
                            [] { HalvoraExternals::Notifications::NotificationsController::Initialize(); });
   engine::Startup::AddStep(StartStep::AfterFirstScene, 10, [] { CrossPromo::HalvoraCrossPromo::Initialize(); });

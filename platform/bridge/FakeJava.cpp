@@ -128,6 +128,12 @@ void SetDefaults() {
     return JavaValue(static_cast<int64_t>(std::floor(nowSeconds - Time::realtimeSinceStartupAsDouble())));
   });
 
+  Define(FakeJava::RatePopupWrapper, "showRatePopup", "", [](const std::vector<JavaValue>&) {
+    if (FakeJava::reviewAnswer)
+      FakeJava::PostMessage("[AndroidRatePopupProvider]", "NativeReviewCallback", *FakeJava::reviewAnswer);
+    return JavaValue{};
+  });
+
   Define(FakeJava::Locale, "getDefault", "", [](const std::vector<JavaValue>&) {
     return JavaValue(JavaObjectRef{FakeJava::Locale, S().nextObjectId++});
   });
@@ -187,6 +193,7 @@ void FakeJava::Reset() {
   s.calls.clear();
   s.due.clear();
   consentAnswer = "Done";
+  reviewAnswer = "done";
   advertisingId = "6f1c2a4e-0b3d-4e5f-8a9b-1c2d3e4f5a6b";
   advertisingIdFrames = 2;
   installStore = "com.android.vending";

@@ -10,6 +10,8 @@
 //    answer installStore, pushToken and the Unix second at which the process started;
 //  - "java.util.Locale".getDefault().getLanguage() answers localeLanguage, by default the
 //    device's language code;
+//  - the in-app review wrapper's "showRatePopup" answers
+//    "[AndroidRatePopupProvider]".NativeReviewCallback(reviewAnswer) on the next frame;
 //  - the engine player's static field "currentActivity" is the activity, whose
 //    "getPackageManager" gives the package manager; its "getApplicationInfo"(package, flags)
 //    answers an application info for a package of installedPackages and throws the package
@@ -42,6 +44,7 @@ class FakeJava {
   static constexpr const char* FirebaseWrapper = "com.firebase.wrapper.FirebaseJavaWrapper";
   static constexpr const char* HalvoraActivity = "com.Halvora.HalvoraActivity";
   static constexpr const char* Locale = "java.util.Locale";
+  static constexpr const char* RatePopupWrapper = "com.ratepopup.wrapper.RatePopupJavaWrapper";
   /// The engine's Java player class, which holds the running activity.
   static constexpr const char* EnginePlayer = "com.enginehost.player.GamePlayer";
   static constexpr const char* Activity = "android.app.Activity";
@@ -72,6 +75,8 @@ class FakeJava {
   static inline std::string pushToken = "fcm-desktop-token";
   static inline std::optional<int64_t> startTimestamp;  // nullopt: the process start
   static inline std::optional<std::string> localeLanguage;  // nullopt: the device's language code
+  /// The in-app review's status: "fail" when the review cannot be shown (nullopt: never answers).
+  static inline std::optional<std::string> reviewAnswer = "done";
   /// The packages installed on the device besides the game (none after Reset).
   static inline std::set<std::string> installedPackages;
 

@@ -100,9 +100,10 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
 
   const std::vector<std::string> services = {"SceneLoader",       "InternetConnection", "PersistentData",
                                              "AdsProvider",       "AudioService",       "GameLevelsManager",
+                                             "BalanceConfig",     "AllUnitsTypesData",  "ArtSettingsService",
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
-                                             "OffersService"};
+                                             "OffersService",     "RateUsService"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];

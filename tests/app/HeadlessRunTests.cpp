@@ -108,9 +108,10 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(RegisteredServices(ReadFile(log)),
               (std::vector<std::string>{"SceneLoader", "InternetConnection", "PersistentData", "AdsProvider",
-                                        "AudioService", "GameLevelsManager", "ResourcesData", "AllResourcesData",
+                                        "AudioService", "GameLevelsManager", "BalanceConfig",
+                                        "AllUnitsTypesData", "ArtSettingsService", "ResourcesData", "AllResourcesData",
                                         "InventoryService", "TalentService", "TotalPowerService", "ShopService",
-                                        "OffersService"}));
+                                        "OffersService", "RateUsService"}));
     std::vector<nlohmann::json> list = ReadEvents(events);
     std::vector<std::string> names = Names(list);
     int fcm = IndexOf(names, "fcm_token"), level = IndexOf(names, "level_start"), stage = IndexOf(names, "stage_start");
@@ -121,6 +122,28 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
       EXPECT_EQ(list[static_cast<size_t>(i)]["payload"]["level"], 1) << "launch " << launch;
       EXPECT_EQ(list[static_cast<size_t>(i)]["payload"]["stage"], 0) << "launch " << launch;
     }
+  }
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The bot sees the menu come up with the level and presses Play with a click through the UI: the
+// click reaches the Play button and the level's start signal goes out, once per menu.
+TEST_F(HeadlessRun, TheBotStartsTheLevelWithTheMenusPlayButton) {
+  for (int launch = 1; launch <= 2; ++launch) {
+    std::string log = dir + "/L" + std::to_string(launch);
+    auto r = Run(600, dir + "/E" + std::to_string(launch), log);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = ReadFile(log);
+    EXPECT_EQ(Count(text, "Autoplay: pressed Play at UIContainer/--- 5 ---/BattleTab/Content/PlayButton."), 1u)
+        << "launch " << launch << "\n" << text;
+    EXPECT_EQ(Count(text, "Autoplay: Play was pressed; the level starts."), 1u) << "launch " << launch;
+    EXPECT_EQ(Count(text, "cannot be pressed"), 0u) << text;
+    EXPECT_LT(text.find("Service registered RateUsService"), text.find("Autoplay: pressed Play"));
   }
 }
 

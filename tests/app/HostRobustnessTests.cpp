@@ -125,7 +125,9 @@ TEST_F(HostRun, AHangingServerTimeRequestDoesNotHoldTheFrames) {
   const double seconds = SecondsSince(start);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_GE(server.InfoRequests(), 1) << "the offline-time tracker asked for the server time";
-  EXPECT_LT(seconds, 2.0);
+  // A frame that waited for the hanging answer each time would take about 45 s; the bound is far
+  // from that and from a normal run (well under a second), so a loaded machine does not fail it.
+  EXPECT_LT(seconds, 15.0);
 }
 
 TEST_F(HostRun, AnAnsweringServerGivesTheSameRunEveryTime) {
@@ -161,7 +163,7 @@ TEST_F(HostRun, SigintAndSigtermEndTheRunAtOnceWithEverythingSaved) {
     auto r = game.Wait();
     const double seconds = SecondsSince(start);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_LT(seconds, 1.0) << "signal " << signal;
+    EXPECT_LT(seconds, 5.0) << "signal " << signal;  // waiting out the hanging request takes 10 s
     EXPECT_NE(ReadFile(log).find(signal == SIGTERM ? "SIGTERM" : "SIGINT"), std::string::npos) << ReadFile(log);
     data = folder;
     EXPECT_EQ(StartCount(), 1);

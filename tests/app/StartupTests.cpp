@@ -20,7 +20,7 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
             (std::vector<std::string>{"engine", "http", "tween", "spline", "pool", "camera_rig", "ui_effects",
                                       "joystick", "haptics", "bridge", "mediation", "attribution", "placements",
                                       "notifications", "ui_anim", "publisher_sdk", "studio", "core", "combat",
-                                      "gameplay", "meta"}));
+                                      "gameplay", "meta", "screens"}));
   // Input: input, UI pointer events, audio, particles, the Java side, HTTP, the ad network, the
   // local notifications.
   EXPECT_EQ(engine::World::HookCount(engine::FramePhase::Input), 8u);
@@ -33,13 +33,15 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
   for (const char* component : {"Image", "VideoPlayer", "SphereCollider", "Animator", "MeshRenderer", "Camera",
                                 "Spline", "CameraRig.VirtualCamera", "UIEffects.Shine", "Joystick.Joystick",
                                 "placements.AdPlacement", "HalvoraSpace.HalvoraLocalizationText",
+                                "Wexlor.Helpers.SafeAreaLayout",
                                 "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoManager",
                                 "Core.Infrastructure.GameLoader", "Core.Weapons.Projectiles.Projectile",
-                                "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoRewardHandler"})
+                                "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoRewardHandler",
+                                "Core.MainMenu.MenuScreen", "ChainUnitsController"})
     EXPECT_NE(engine::TypeRegistry::FindComponent(component), nullptr) << component;
   for (const char* asset : {"AudioClip", "RenderTexture", "Material", "Mesh", "AnimatorController",
                             "Infrastructure.Services.SceneLoader", "Core.Stats.StatsConfig", "GameLevelsManager",
-                            "ShopService"})
+                            "ShopService", "Core.MainMenu.MenuUIProvider", "ChainUnitsConfig"})
     EXPECT_NE(engine::TypeRegistry::FindAsset(asset), nullptr) << asset;
   EXPECT_EQ(engine::Startup::FirstScene(), "Boot");
 }

@@ -104,7 +104,8 @@ TEST_F(MetaContentTest, TheCatalogueAndTablesCoverEveryLookup) {
 }
 
 TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
-  // The main service list names the meta services after the levels manager, in this order.
+  // The main service list names the meta services after the levels manager, in this order (the
+  // rate-us service of the screens comes after them).
   std::optional<engine::JsonValue> list = ContentLoader::ReadJson("data/services/ServiceLocator.json");
   ASSERT_TRUE(list);
   std::vector<std::string> paths;
@@ -116,6 +117,7 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
   std::vector<std::string> expected{"data/services/GameLevelsManager", "data/services/BalanceConfig",
                                     "data/chains/AllUnitsTypesData", "data/services/ArtSettingsService"};
   expected.insert(expected.end(), meta.begin(), meta.end());
+  expected.push_back("data/services/RateUsService");
   EXPECT_EQ(paths, expected);
 
   auto persistent = engine::DataAsset::Create<PersistentData>("PersistentData");

@@ -110,6 +110,28 @@ TEST(FakeJavaTests, ConsentIsAnsweredWithDoneOnTheNextFrame) {
   EXPECT_EQ(received.back(), "Rejected");
 }
 
+TEST(FakeJavaTests, TheInAppReviewAnswersItsRequestObjectOnTheNextFrame) {
+  engine::TestWorld world;
+  FakeJava::Reset();
+  const JavaClass review(FakeJava::RatePopupWrapper);
+  std::vector<std::string> received;
+  engine::Subscription s = JavaMessages::Listen("[AndroidRatePopupProvider]", "NativeReviewCallback",
+                                                [&](const std::string& t) { received.push_back(t); });
+  review.CallStatic("showRatePopup");
+  EXPECT_TRUE(received.empty());
+  world.Step();
+  EXPECT_EQ(received, (std::vector<std::string>{"done"}));
+  FakeJava::reviewAnswer = "fail";
+  review.CallStatic("showRatePopup");
+  FakeJava::reviewAnswer.reset();
+  review.CallStatic("showRatePopup");
+  world.RunFrames(3);
+  EXPECT_EQ(received, (std::vector<std::string>{"done", "fail"}));
+  EXPECT_THROW(review.CallStatic("showRatePopup", 1), JavaException);
+  FakeJava::Reset();
+  EXPECT_EQ(FakeJava::reviewAnswer, "done");
+}
+
 TEST(FakeJavaTests, AdvertisingIdIsDeterminedOverFrames) {
   engine::TestWorld world;
   FakeJava::Reset();

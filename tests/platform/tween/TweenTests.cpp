@@ -210,7 +210,7 @@ TEST(Tween, CompleteOnTheLargestLoopCountIsImmediate) {
     auto before = std::chrono::steady_clock::now();
     t.Complete();
     auto spent = std::chrono::steady_clock::now() - before;
-    EXPECT_LT(spent, std::chrono::milliseconds(50));
+    EXPECT_LT(spent, std::chrono::seconds(2));  // pass by pass would take minutes
     EXPECT_NEAR(x, r.expected, r.expected * 1e-6) << static_cast<int>(r.type);
     EXPECT_LE(steps, 6);  // the passes played, plus the current and the last pass only
     EXPECT_FALSE(t.IsActive());

@@ -1,0 +1,102 @@
+#include "screens/ScreensLibrary.h"
+
+#include "meta/MetaLibrary.h"
+#include "platform/engine/Libraries.h"
+#include "platform/engine/TypeRegistry.h"
+#include "screens/level/LevelBar.h"
+#include "screens/level/StageBar.h"
+#include "screens/level/StageBarCell.h"
+#include "screens/level/StageBarLine.h"
+#include "screens/menu/BattleScreen.h"
+#include "screens/menu/BattleTabSelectHelper.h"
+#include "screens/menu/InventoryTabSelectHelper.h"
+#include "screens/menu/InventoryTabUnlockHelper.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/menu/MenuSpawner.h"
+#include "screens/menu/MenuTabButton.h"
+#include "screens/menu/MenuUIProvider.h"
+#include "screens/menu/PlayButton.h"
+#include "screens/menu/ShopTabIndication.h"
+#include "screens/menu/ShopTabSelectHelper.h"
+#include "screens/menu/ShopTabUnlockHelper.h"
+#include "screens/menu/TalentsTabIndication.h"
+#include "screens/menu/TalentsTabSelectHelper.h"
+#include "screens/menu/TalentsTabUnlockHelper.h"
+#include "screens/rate_us/RateUsPopup.h"
+#include "screens/rate_us/RateUsService.h"
+#include "screens/rate_us/RateUsUIProvider.h"
+#include "screens/settings/SettingsOpenButton.h"
+#include "screens/settings/SettingsPanel.h"
+#include "screens/settings/SettingsUIProvider.h"
+#include "screens/settings/UISettingsAudio.h"
+#include "screens/settings/UISettingsVibration.h"
+#include "screens/warnings/NoInternetWarning.h"
+#include "screens/warnings/NoInternetWarningUIProvider.h"
+#include "screens/warnings/NoMoneyWarning.h"
+#include "screens/warnings/NoMoneyWarningUIProvider.h"
+#include "screens/warnings/NoRvAvailableWarning.h"
+#include "screens/warnings/NoRvAvailableWarningUIProvider.h"
+#include "screens/widgets/ClickRenderer.h"
+#include "screens/widgets/DisableOnAwake.h"
+#include "screens/widgets/OnButtonClickHaptic.h"
+#include "screens/widgets/OnButtonClickShake.h"
+#include "screens/widgets/RawImageScroller.h"
+#include "screens/widgets/ResourceBar.h"
+
+namespace Screens {
+
+void ScreensLibrary::Register() {
+  Meta::MetaLibrary::Register();
+  if (!engine::Libraries::FirstRegistration("screens")) return;
+  using engine::TypeRegistry;
+  using namespace Core::MainMenu;
+  using namespace Core::UI::Providers;
+
+  TypeRegistry::RegisterAsset<MenuUIProvider>();
+  TypeRegistry::RegisterAsset<SettingsUIProvider>();
+  TypeRegistry::RegisterAsset<NoInternetWarningUIProvider>();
+  TypeRegistry::RegisterAsset<NoMoneyWarningUIProvider>();
+  TypeRegistry::RegisterAsset<NoRvAvailableWarningUIProvider>();
+  TypeRegistry::RegisterAsset<Core::RateUsUIProvider>();
+  TypeRegistry::RegisterAsset<RateUsService>();
+
+  TypeRegistry::RegisterComponent<MenuScreen>();
+  TypeRegistry::RegisterComponent<MenuTabButton>();
+  TypeRegistry::RegisterComponent<MenuSpawner>();
+  TypeRegistry::RegisterComponent<BattleTab::BattleScreen>();
+  TypeRegistry::RegisterComponent<BattleTab::PlayButton>();
+  TypeRegistry::RegisterComponent<BattleTab::BattleTabSelectHelper>();
+  TypeRegistry::RegisterComponent<BattleTab::TalentsTabSelectHelper>();
+  TypeRegistry::RegisterComponent<BattleTab::InventoryTabSelectHelper>();
+  TypeRegistry::RegisterComponent<BattleTab::ShopTabSelectHelper>();
+  TypeRegistry::RegisterComponent<BattleTab::TalentsTabUnlockHelper>();
+  TypeRegistry::RegisterComponent<InventoryTab::InventoryTabUnlockHelper>();
+  TypeRegistry::RegisterComponent<ShopTab::ShopTabUnlockHelper>();
+  TypeRegistry::RegisterComponent<ShopTab::ShopTabIndication>();
+  TypeRegistry::RegisterComponent<BattleTab::TalentsTabIndication>();
+
+  TypeRegistry::RegisterComponent<Core::UI::Level::LevelBar>();
+  TypeRegistry::RegisterComponent<Core::UI::Level::StageBar>();
+  TypeRegistry::RegisterComponent<Core::UI::Level::StageBarCell>();
+  TypeRegistry::RegisterComponent<Core::UI::Level::StageBarLine>();
+
+  TypeRegistry::RegisterComponent<SettingsOpenButton>();
+  TypeRegistry::RegisterComponent<SettingsPanel>();
+  TypeRegistry::RegisterComponent<::UI::Settings::UISettingsAudio>();
+  TypeRegistry::RegisterComponent<::UI::Settings::UISettingsVibration>();
+
+  TypeRegistry::RegisterComponent<Core::UI::Warnings::NoInternetWarning>();
+  TypeRegistry::RegisterComponent<Core::UI::Warnings::NoMoneyWarning>();
+  TypeRegistry::RegisterComponent<Core::UI::Warnings::NoRvAvailableWarning>();
+
+  TypeRegistry::RegisterComponent<Wexlor::Features::RatePopup::RateUsPopup>();
+
+  TypeRegistry::RegisterComponent<ResourceBar>();
+  TypeRegistry::RegisterComponent<RawImageScroller>();
+  TypeRegistry::RegisterComponent<ClickRenderer>();
+  TypeRegistry::RegisterComponent<DisableOnAwake>();
+  TypeRegistry::RegisterComponent<Helpers::UI::OnButtonClickShake>();
+  TypeRegistry::RegisterComponent<Helpers::UI::OnButtonClickHaptic>();
+}
+
+}  // namespace Screens
