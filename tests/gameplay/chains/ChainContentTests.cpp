@@ -2,7 +2,9 @@
 // theme services, and every stage's chains on the splines of its scene, fed, crawled and killed.
 #include <gtest/gtest.h>
 
+#include "combat/actors/IActor.h"
 #include "gameplay/environment/ArtSettingsService.h"
+#include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/ContentLoader.h"
 #include "tests/gameplay/chains/ChainFixture.h"
 
@@ -116,6 +118,42 @@ TEST_F(ChainContent, EachStagesChainsAreFedCrawlAndDieUnderFire) {
     }
   }
   EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 0u) << ::testing::PrintToString(engine::Debug::Texts(engine::LogType::Error));
+}
+
+}  // namespace
+
+namespace {
+
+/// The player's actor as the head sees it.
+class FakePlayer : public engine::Behaviour, public Core::Characters::IActor {
+ public:
+  Core::Characters::ActorType Type() const override { return Core::Characters::ActorType::Player; }
+  engine::Transform* Owner() override { return transform(); }
+};
+
+TEST_F(ChainContent, TheHeadReachingThePlayerStopsTheChainAndReportsTheContactOnce) {
+  const auto splines = SplinesOf("Level1_Stage1");
+  ASSERT_FALSE(splines.empty());
+  auto* config = dynamic_cast<LevelConfig*>(ContentLoader::LoadAsset("data/levels/Level1Config"));
+  ASSERT_NE(config, nullptr);
+  const LevelStageData& stage = config->levelStages.front();
+  HealthBalanceCalculator::Construct(splines.front(), &stage);
+  GameObject* player = GameObject::Create("Player");
+  player->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+  player->AddComponent<FakePlayer>();
+  GameObject* stranger = GameObject::Create("Rock");
+  stranger->transform()->SetPosition(splines.front()->EvaluatePosition(0.5));
+  stranger->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+
+  factories.push_back(std::make_unique<ChainUnitsFactory>(splines.front(), &stage));
+  ChainUnitsController* chain = factories.back()->Create(*stage.unitsData.front().unit.Get());
+  int contacts = 0;
+  engine::Subscription contact = chain->OnPlayerCollision.Subscribe([&](ChainUnitsController&) { ++contacts; });
+  ASSERT_TRUE(world.RunUntil([&] { return contacts > 0; }, 60 * 600)) << "the head never reached the player";
+  EXPECT_TRUE(chain->IsDisabled());
+  world.RunSeconds(1.0);
+  EXPECT_EQ(contacts, 1);
+  EXPECT_FALSE(chain->IsMoving());
 }
 
 }  // namespace
