@@ -88,13 +88,14 @@ struct Templates {
   }
 };
 
-/// A long wandering open track, arms well apart.
+/// A wandering open track of 50 control points 4 units apart (200 units long, a little longer
+/// than the stage splines, whose points stand farther apart).
 spline::Spline* Track(float xOffset) {
   auto* s = GameObject::Create("Track")->AddComponent<spline::Spline>();
   std::vector<Vector3> points;
-  for (int i = 0; i < 300; ++i) {
-    const float a = static_cast<float>(i) * 0.1f;
-    points.emplace_back(xOffset + 4 * std::sin(a), 0, static_cast<float>(i) * 2.0f);
+  for (int i = 0; i < 50; ++i) {
+    const float a = static_cast<float>(i) * 0.4f;
+    points.emplace_back(xOffset + 4 * std::sin(a), 0, static_cast<float>(i) * 4.0f);
   }
   s->SetPoints(points);
   return s;

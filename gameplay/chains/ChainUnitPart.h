@@ -62,6 +62,16 @@ class ChainUnitPart : public engine::Behaviour {
 
   void OnDestroy() override { damageableHit.Reset(); }
 
+  /// Where the chain's movement last put the part: the world position it read back and the
+  /// distance along `spline` it placed it at. While the part still stands exactly there, the
+  /// movement takes that distance instead of projecting the part again.
+  struct SplinePlacement {
+    const void* spline = nullptr;
+    engine::Vector3 position;
+    float distance = 0.0f;
+  };
+  SplinePlacement& Placement() { return placement; }
+
   template <class V>
   void Fields(V& v) {
     v("gfx", gfx);
@@ -79,5 +89,6 @@ class ChainUnitPart : public engine::Behaviour {
  private:
   engine::Subscription damageableHit;
   engine::Transform* initializedRotator = nullptr;
+  SplinePlacement placement;
   float lenght = 0.0f;
 };

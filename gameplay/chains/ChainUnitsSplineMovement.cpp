@@ -41,18 +41,44 @@ void ChainUnitsSplineMovement::MoveChainBackwards(const std::vector<ChainUnitPar
 
 void ChainUnitsSplineMovement::AdjustMoveSpeed(const std::vector<ChainUnitPart*>& parts) {
   if (isTemporarySpeed || parts.empty() || !spline) return;
-  const float d = ChainSplineHelper::GetDistanceOnPath(*spline, parts.front()->transform()->position());
+  const float d = DistanceOf(*parts.front());
   const double p = spline->Travel(0.0, d);
   const float factor = splineSpeedLimitsCurve ? splineSpeedLimitsCurve->Evaluate(static_cast<float>(p)) : 1.0f;
   moveSpeed = SafeSpeed(baseMoveSpeed * factor);
 }
 
 void ChainUnitsSplineMovement::PlaceAt(engine::Transform& target, float distance) {
-  const double percent = spline->Travel(0.0, distance);
-  const engine::Vector3 position = spline->EvaluatePosition(percent);
-  target.SetPosition(position);
-  const engine::Vector3 forward = ChainSplineHelper::GetDirectionOnPath(*spline, position);
-  if (forward.sqrMagnitude() > 0) target.SetForward(forward);
+  // The sample at the travelled percent carries the spline's direction there, which is what
+  // projecting the new position (a point on the spline) would give again.
+  spline::SplineSample sample;
+  spline->Evaluate(spline->Travel(0.0, distance), sample);
+  target.SetPosition(sample.position);
+  if (sample.forward.sqrMagnitude() > 0) target.SetForward(sample.forward);
+}
+
+void ChainUnitsSplineMovement::PlaceAt(ChainUnitPart& part, float distance) {
+  spline::SplineSample sample;
+  spline->Evaluate(spline->Travel(0.0, distance), sample);
+  engine::Transform& t = *part.transform();
+  t.SetPosition(sample.position);
+  if (sample.forward.sqrMagnitude() > 0) t.SetForward(sample.forward);
+  part.Placement() = {spline, sample.position, distance};
+}
+
+float ChainUnitsSplineMovement::DistanceOf(ChainUnitPart& part) const {
+  const engine::Vector3 position = part.transform()->position();
+  const auto& placed = part.Placement();
+  // Within a tenth of a millimetre: what the parent transforms round off when the position is
+  // stored and read back.
+  if (placed.spline == spline && (placed.position - position).sqrMagnitude() < 1e-8f) return placed.distance;
+  return ChainSplineHelper::GetDistanceOnPath(*spline, position);
+}
+
+void ChainUnitsSplineMovement::UpdateTargetPosition(ChainUnitPart& part, float startDistanceAtPath, float offset) {
+  if (!spline) return;
+  const float d = DistanceOf(part);
+  const float next = d + (startDistanceAtPath + offset - d) * engine::Mathf::Clamp01(lerpFactor * engine::Time::deltaTime());
+  PlaceAt(part, next);
 }
 
 void ChainUnitsSplineMovement::MovePart(ChainUnitPart& part, bool moveForward) {
@@ -61,7 +87,7 @@ void ChainUnitsSplineMovement::MovePart(ChainUnitPart& part, bool moveForward) {
   const engine::Vector3 dir = ChainSplineHelper::GetDirectionOnPath(*spline, t.position());
   const float step = moveSpeed * engine::Time::deltaTime();
   const engine::Vector3 candidate = moveForward ? t.position() + dir * step : t.position() - dir * step;
-  PlaceAt(t, ChainSplineHelper::GetDistanceOnPath(*spline, candidate));
+  PlaceAt(part, ChainSplineHelper::GetDistanceOnPath(*spline, candidate));
 }
 
 void ChainUnitsSplineMovement::UpdateTargetPosition(engine::Transform& target, float startDistanceAtPath,
@@ -74,10 +100,10 @@ void ChainUnitsSplineMovement::UpdateTargetPosition(engine::Transform& target, f
 
 void ChainUnitsSplineMovement::UpdatePartsPositionsFromEnd(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
-  const float start = ChainSplineHelper::GetDistanceOnPath(*spline, parts.back()->transform()->position());
+  const float start = DistanceOf(*parts.back());
   float sum = 0.0f;
   for (size_t k = parts.size(); k-- > 0;) {
-    UpdateTargetPosition(*parts[k]->transform(), start, sum);
+    UpdateTargetPosition(*parts[k], start, sum);
     sum += parts[k]->Lenght();
     if (k == 1 && parts.size() > 1) sum += 0.5f;
   }
@@ -85,10 +111,10 @@ void ChainUnitsSplineMovement::UpdatePartsPositionsFromEnd(const std::vector<Cha
 
 void ChainUnitsSplineMovement::UpdatePartsPositionsFromStart(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
-  const float start = ChainSplineHelper::GetDistanceOnPath(*spline, parts.front()->transform()->position());
+  const float start = DistanceOf(*parts.front());
   float sum = 0.0f;
   for (ChainUnitPart* part : parts) {
-    UpdateTargetPosition(*part->transform(), start, sum);
+    UpdateTargetPosition(*part, start, sum);
     sum -= part->Lenght();
   }
 }

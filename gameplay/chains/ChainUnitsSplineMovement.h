@@ -11,6 +11,9 @@
 // straight line to the base speed over its duration; meanwhile the curve is not read, and the
 // easing rate returns from its temporary value to `baseLerpFactor` along `lerpFactorChangeCurve`.
 //
+// A part the movement placed and that nothing has moved since is not projected again: its
+// distance is the one it was placed at.
+//
 // Distances in world units from the spline's start, speeds in world units per second, rates per
 // second, times in seconds of game time (the scaled frame delta).
 #include <string_view>
@@ -63,6 +66,12 @@ class ChainUnitsSplineMovement : public engine::Behaviour {
   engine::Routine ChangeMoveSpeedRoutine(float speed, float duration, float tempLerpFactor);
   /// Places the target at `distance` along the spline, facing along it.
   void PlaceAt(engine::Transform& target, float distance);
+  /// The same for a part, remembering where it was put.
+  void PlaceAt(ChainUnitPart& part, float distance);
+  /// A part's distance along the spline: where the movement put it when it still stands exactly
+  /// there (the splines do not move while a chain crawls on them), otherwise projected.
+  float DistanceOf(ChainUnitPart& part) const;
+  void UpdateTargetPosition(ChainUnitPart& part, float startDistanceAtPath, float offset);
 
   spline::Spline* spline = nullptr;
   const engine::AnimationCurve* splineSpeedLimitsCurve = nullptr;

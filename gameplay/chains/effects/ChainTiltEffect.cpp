@@ -51,11 +51,15 @@ void ChainTiltEffect::ApplyTiltEffect() {
   const size_t n = snakeParts.size();
   const float time = engine::Time::time();
   const float dt = engine::Time::deltaTime();
+  // Each rotator's world position is read once (the list only grows to the longest chain, so a
+  // steady frame allocates nothing). Turning a rotator does not move the others.
+  positions.resize(n);
+  for (size_t i = 0; i < n; ++i) positions[i] = snakeParts[i]->position();
   for (size_t i = 1; i < n; ++i) {
     engine::Transform* part = snakeParts[i];
-    const engine::Vector3 here = part->position();
-    const engine::Vector3 back = here - snakeParts[i - 1]->position();
-    const engine::Vector3 ahead = i + 1 < n ? snakeParts[i + 1]->position() - here : engine::Vector3{};
+    const engine::Vector3 here = positions[i];
+    const engine::Vector3 back = here - positions[i - 1];
+    const engine::Vector3 ahead = i + 1 < n ? positions[i + 1] - here : engine::Vector3{};
     const float roll = std::clamp(SignedAngleAboutForward(back, ahead), -tiltZAmount, tiltZAmount);
     const float sway = tiltAmount * std::sin(time * tiltSpeed + static_cast<float>(i));
     const engine::Vector3 euler = part->localEulerAngles();

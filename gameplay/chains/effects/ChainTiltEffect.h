@@ -11,6 +11,7 @@
 
 #include "gameplay/chains/effects/ChainEffect.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector3.h"
 
 class ChainTiltEffect : public ChainEffect {
  public:
@@ -44,5 +45,6 @@ class ChainTiltEffect : public ChainEffect {
  private:
   engine::Routine UpdateRoutine();
   std::vector<engine::Transform*> snakeParts;
+  std::vector<engine::Vector3> positions;
   engine::RoutineHandle updateRoutine;
 };

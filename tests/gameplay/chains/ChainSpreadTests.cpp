@@ -150,7 +150,9 @@ TEST(UnitsShuffle, GroupsAreShuffledOnlyAmongThemselves) {
       for (int k = 0; k < size; ++k) EXPECT_EQ(group[static_cast<size_t>(k)], static_cast<int>(at) + k) << c.count;
       at += static_cast<size_t>(size);
     }
-    if (c.count == 3) EXPECT_EQ(out, list);
+    if (c.count == 3) {
+      EXPECT_EQ(out, list);
+    }
   }
   engine::Debug::SetConsoleEnabled(false);
   const std::vector<int> some{1, 2, 3};
