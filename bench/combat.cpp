@@ -13,6 +13,7 @@
 #include "bench/AllocationCounter.h"
 #include "combat/CombatLibrary.h"
 #include "combat/interactions/DamageData.h"
+#include "combat/interactions/DamageDataPool.h"
 #include "combat/interactions/Damageable.h"
 #include "combat/interactions/Health.h"
 #include "combat/interactions/InteractionData.h"
@@ -173,6 +174,7 @@ void BM_ProjectilesAgainstUnitParts(benchmark::State& state) {
   state.counters["hits/frame"] = static_cast<double>(battle.hits - hitsBefore) / frames;
   state.counters["in flight"] = static_cast<double>(pool::ObjectPool::SpawnedCount(battle.bullet.get()));
   state.counters["colliders"] = static_cast<double>(engine::Physics::ColliderCount());
+  state.counters["hit records"] = static_cast<double>(Core::Characters::Interactions::Damageable::DamageDataPool::Size());
 }
 BENCHMARK(BM_ProjectilesAgainstUnitParts)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 #include "combat/interactions/DamageDataPool.h"
 
+#include <algorithm>
+
 namespace Core::Characters::Interactions::Damageable {
 
 std::shared_ptr<DamageData> DamageDataPool::Copy(const DamageData& source) {
@@ -16,7 +18,11 @@ std::shared_ptr<DamageData> DamageDataPool::Copy(const DamageData& source) {
       return record;
     }
   }
-  records.push_back(std::make_shared<DamageData>(source));
+  auto record = std::make_shared<DamageData>(source);
+  // Room for a critical and the three elemental extras: a record that is handed out again and
+  // gains a critical roll then needs no new room.
+  record->damageEffects.reserve(std::max<std::size_t>(source.damageEffects.size(), kEffectsRoom));
+  records.push_back(std::move(record));
   cursor = 0;
   return records.back();
 }

@@ -21,6 +21,8 @@ class DamageDataPool {
   static void Clear();
 
  private:
+  /// The effects a new record has room for (a critical and the three elemental extras).
+  static constexpr std::size_t kEffectsRoom = 4;
   static inline std::vector<std::shared_ptr<DamageData>> records;
   static inline std::size_t cursor = 0;
 };

@@ -41,6 +41,9 @@ void Projectile::OnSpawn(const IInteractionData& data) {
   flying = true;
   interactionData = Core::Characters::Interactions::InteractionData(data.GetInteractor(), data.GetTarget());
   collisions.clear();
+  // Room for the owners of a piercing flight from the first spawn on, so that a reused
+  // projectile's hits need no new room.
+  if (collisions.capacity() < kCollisionsRoom) collisions.reserve(kCollisionsRoom);
   // One subscription for the object's life (or until the area changes): subscribing per flight
   // would allocate a handler every spawn. Contacts between flights are ignored by the handler.
   if (subscribedArea != triggerArea.Get() || !triggerEnter.Active()) {

@@ -99,6 +99,8 @@ class Projectile : public engine::Behaviour, public IProjectile {
   void ForEachAttribute(Fn&& fn);
   void FreeRetired();
 
+  static constexpr std::size_t kCollisionsRoom = 8;
+
   Core::Characters::Interactions::InteractionData interactionData;
   std::vector<std::uint64_t> collisions;  // instance ids of the owners hit in this flight
   std::vector<engine::Ref<engine::Transform>> possibleCollisions;

@@ -43,10 +43,16 @@ std::string Where(const Component* c, const char* what) {
   return where;
 }
 
-/// Calls a lifecycle callback of `b` inside an error boundary.
+/// Calls a lifecycle callback of `b` inside an error boundary. The text naming the callback is
+/// built only when it has to be logged: pooled objects go through these callbacks every spawn
+/// and despawn, and a steady frame builds no strings.
 void Call(Behaviour* b, const char* what, void (Behaviour::*callback)()) {
   CallbackScope scope;
-  Guarded(Where(b, what), [&] { (b->*callback)(); });
+  try {
+    (b->*callback)();
+  } catch (...) {
+    Debug::LogCurrentException(Where(b, what));
+  }
 }
 
 void Enable(Behaviour* b);

@@ -103,7 +103,8 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "BalanceConfig",     "AllUnitsTypesData",  "ArtSettingsService",
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
-                                             "OffersService",     "RateUsService"};
+                                             "OffersService",     "RateUsService",      "AllStatsInfo",
+                                             "AllDamageEffectsData"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];

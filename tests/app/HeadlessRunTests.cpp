@@ -111,7 +111,7 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
                                         "AudioService", "GameLevelsManager", "BalanceConfig",
                                         "AllUnitsTypesData", "ArtSettingsService", "ResourcesData", "AllResourcesData",
                                         "InventoryService", "TalentService", "TotalPowerService", "ShopService",
-                                        "OffersService", "RateUsService"}));
+                                        "OffersService", "RateUsService", "AllStatsInfo", "AllDamageEffectsData"}));
     std::vector<nlohmann::json> list = ReadEvents(events);
     std::vector<std::string> names = Names(list);
     int fcm = IndexOf(names, "fcm_token"), level = IndexOf(names, "level_start"), stage = IndexOf(names, "stage_start");

@@ -105,7 +105,7 @@ TEST_F(MetaContentTest, TheCatalogueAndTablesCoverEveryLookup) {
 
 TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
   // The main service list names the meta services after the levels manager, in this order (the
-  // rate-us service of the screens comes after them).
+  // rate-us service of the screens comes after them, then the combat's display catalogues).
   std::optional<engine::JsonValue> list = ContentLoader::ReadJson("data/services/ServiceLocator.json");
   ASSERT_TRUE(list);
   std::vector<std::string> paths;
@@ -118,6 +118,7 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
                                     "data/chains/AllUnitsTypesData", "data/services/ArtSettingsService"};
   expected.insert(expected.end(), meta.begin(), meta.end());
   expected.push_back("data/services/RateUsService");
+  expected.insert(expected.end(), {"data/services/AllStatsInfo", "data/services/AllDamageEffectsData"});
   EXPECT_EQ(paths, expected);
 
   auto persistent = engine::DataAsset::Create<PersistentData>("PersistentData");

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/CombatLibrary.h"
+#include "combat/interactions/AllDamageEffectsData.h"
 #include "combat/stats/AllStatsInfo.h"
 #include "combat/stats/StatModifier.h"
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/World.h"
 
 namespace {
 
@@ -92,6 +96,63 @@ TEST_F(StatTextTest, WhatCannotBeWordedShowsNothingAndIsLogged) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0], "Something wrong: the stat entry <Health> has no text for the modifier type 1.");
   EXPECT_NE(errors[1].find("the stat text \"{0}% {1}\" of <CriticalChance> cannot be filled"), std::string::npos);
+}
+
+
+// The catalogues as shipped in content/: every stat has an icon, a name and a text for each kind
+// of modifier, and every kind of hit has its style for the damage numbers.
+class ShippedCataloguesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Debug::SetConsoleEnabled(false);
+    engine::Debug::ClearCapture();
+    CombatLibrary::Register();
+    engine::ContentLoader::SetRoot(std::string(CHAINCRAWL_SOURCE_DIR) + "/content");
+  }
+  void TearDown() override { engine::ContentLoader::Clear(); }
+  engine::TestWorld world;
+};
+
+TEST_F(ShippedCataloguesTest, EveryStatAndEveryKindOfHitCanBeShown) {
+  auto* stats = engine::ContentLoader::Load<AllStatsInfo>("data/services/AllStatsInfo");
+  auto* effects = engine::ContentLoader::Load<Core::Characters::Combat::Damage::AllDamageEffectsData>(
+      "data/services/AllDamageEffectsData");
+  ASSERT_NE(stats, nullptr);
+  ASSERT_NE(effects, nullptr);
+  stats->OnServiceCreated();
+  effects->OnServiceCreated();
+  const StatType all[] = {StatType::Health, StatType::Armor, StatType::CriticalChance, StatType::CriticalDamage,
+                          StatType::MaxAmmo, StatType::ReloadTime, StatType::AttacksPerSecond, StatType::AttackRange,
+                          StatType::AttackDamage, StatType::ProjectileSpeed, StatType::ProjectilePiercing,
+                          StatType::ProjectileBounce, StatType::ExtraProjectilesFront, StatType::ExtraProjectilesSide,
+                          StatType::ExtraProjectilesBack, StatType::ExtraProjectilesDiagonal, StatType::FireAttackEffect,
+                          StatType::FrostAttackEffect, StatType::PoisonAttackEffect};
+  for (StatType type : all) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const StatInfoData* entry = AllStatsInfo::GetData(type);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->statName.empty());
+    EXPECT_TRUE(entry->statSprite);
+    for (MT kind : {MT::Flat, MT::Multiplier, MT::GlobalMultiplier})
+      EXPECT_FALSE(entry->GetStatModifierInfo(StatModifier(type, 1.1f, kind)).empty()) << static_cast<int>(kind);
+  }
+  // How the talents and items of the meta game read.
+  auto text = [](StatType type, float value, MT kind) {
+    return AllStatsInfo::GetData(type)->GetStatModifierInfo(StatModifier(type, value, kind));
+  };
+  EXPECT_EQ(text(StatType::CriticalChance, 0.05f, MT::Flat), "+5.0%");
+  EXPECT_EQ(text(StatType::AttackDamage, 1.25f, MT::Multiplier), "+25.0%");
+  EXPECT_EQ(text(StatType::Health, 15, MT::Flat), "+15.0");
+
+  using DET = Core::Characters::Interactions::Damageable::DamageEffectType;
+  for (DET type : {DET::None, DET::Critical, DET::Fire, DET::Frost, DET::Poison}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const auto* style = Core::Characters::Combat::Damage::AllDamageEffectsData::GetData(type);
+    ASSERT_NE(style, nullptr);
+    EXPECT_GT(style->textColor.a, 0.0f);  // a number that can be seen
+  }
+  EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 0u)
+      << ::testing::PrintToString(engine::Debug::Texts(engine::LogType::Error));
 }
 
 }  // namespace

@@ -195,6 +195,38 @@ TEST_F(BounceTest, ADamageOfOneBouncesAsZero) {
   EXPECT_EQ(hits, (std::vector<std::string>{"X 1.0", "Y 0.0"}));
 }
 
+struct BounceCountCase {
+  bool reduced;
+  std::vector<std::string> expected;
+};
+
+class BounceCountTest : public BounceTest, public ::testing::WithParamInterface<BounceCountCase> {};
+
+TEST_P(BounceCountTest, APassingProjectileBouncesAtEveryHitUnlessTheCountIsReducedAfterTheFirst) {
+  // X and X2 stand on the firing line and are no bounce targets; Y beside them is. The bullet
+  // passes X and ends on X2 (its own damage is not reduced: it has no piercing attribute). The
+  // bounce shots share one record, which every later bouncing hit of the flight halves again, so
+  // the shot launched at X lands with the record already halved at X2.
+  Build({ProjectileSpawnType::Front}, 1);
+  stats->GetStat(StatType::CriticalChance)->baseValue = 0;
+  SetStat(StatType::ProjectilePiercing, 1);
+  bounce->isReducedCountAfterCollision = GetParam().reduced;
+  Unit("X2", 6, 1);
+  for (const char* name : {"X", "X2"}) engine::Destroy(GameObject::Find(name)->GetComponent<FakeUnit>());
+  world.Step();
+  Fire(*factory, Shot(20));
+  world.RunSeconds(4);
+  EXPECT_EQ(hits, GetParam().expected);
+  EXPECT_EQ(pool::ObjectPool::SpawnedCount(shotModel.get()), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BounceCount, BounceCountTest,
+                         ::testing::Values(BounceCountCase{false, {"X 20.0", "X2 20.0", "Y 5.0", "Y 5.0"}},
+                                           BounceCountCase{true, {"X 20.0", "X2 20.0", "Y 10.0"}}),
+                         [](const ::testing::TestParamInfo<BounceCountCase>& info) {
+                           return info.param.reduced ? std::string("ReducedAfterTheFirstHit") : std::string("EveryHit");
+                         });
+
 TEST_F(BounceTest, NoBounceForOtherSpawnTypesOrWithoutATarget) {
   Build({}, 2);  // an empty list never bounces
   stats->GetStat(StatType::CriticalChance)->baseValue = 0;

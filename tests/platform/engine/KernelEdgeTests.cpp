@@ -1220,3 +1220,51 @@ TEST_F(KernelEdgeTest, RandomFloatRangeStaysInsideBothBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Throws from the lifecycle callback it is told to, and counts the ones it gets.
+class Thrower : public Behaviour {
+ public:
+  static inline Cb throwIn = kAwake;
+  std::string label = "T";
+  void Run(Cb cb) {
+    Count(label, cb);
+    if (cb == throwIn) throw std::runtime_error(std::string("boom in ") + kCbNames[cb]);
+  }
+  void Awake() override { Run(kAwake); }
+  void OnEnable() override { Run(kEnable); }
+  void OnDisable() override { Run(kDisable); }
+  void OnDestroy() override { Run(kDestroy); }
+};
+
+}  // namespace
+
+TEST_F(KernelEdgeTest, ALifecycleCallbackThatThrowsIsLoggedWithItsObjectAndTheOthersRunOn) {
+  for (Cb cb : {kAwake, kEnable, kDisable, kDestroy}) {
+    SCOPED_TRACE(kCbNames[cb]);
+    counts.clear();
+    Debug::ClearCapture();
+    Thrower::throwIn = cb;
+    GameObject* go = GameObject::Create("A pooled projectile with a long name");
+    go->SetActive(false);
+    go->AddComponent<Thrower>();
+    go->AddComponent<Thrower>()->label = "U";
+    go->SetActive(true);  // as the pool hands it out, takes it back and hands it out again
+    go->SetActive(false);
+    go->SetActive(true);
+    Destroy(go);
+    world.Step();
+    const std::vector<std::string> lines = Debug::Texts(LogType::Exception);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find(std::string("boom in ") + kCbNames[cb]), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(std::string(kCbNames[cb]) + " of A pooled projectile with a long name"), std::string::npos)
+        << lines[0];
+    for (const char* l : {"T", "U"}) {
+      EXPECT_EQ(Calls(l, kAwake), 1) << l;
+      EXPECT_EQ(Calls(l, kEnable), 2) << l;
+      EXPECT_EQ(Calls(l, kDisable), 2) << l;
+      EXPECT_EQ(Calls(l, kDestroy), 1) << l;
+    }
+  }
+}
