@@ -17,7 +17,10 @@ function(chaincrawl_library name dir)
   if(CHAINCRAWL_LIBS)
     target_link_libraries(${name} PUBLIC ${CHAINCRAWL_LIBS})
   endif()
-  set(CHAINCRAWL_LIBS ${name} ${CHAINCRAWL_LIBS} CACHE INTERNAL "")
+  # Linked by an alias: a plain name such as "debug" would be read by target_link_libraries as
+  # its keyword (link the next library in Debug builds only), dropping that library and the next.
+  add_library(chaincrawl::${name} ALIAS ${name})
+  set(CHAINCRAWL_LIBS chaincrawl::${name} ${CHAINCRAWL_LIBS} CACHE INTERNAL "")
   set(CHAINCRAWL_DIRS ${CHAINCRAWL_DIRS} "${name}=${dir}" CACHE INTERNAL "")
 endfunction()
 
@@ -63,7 +66,7 @@ function(chaincrawl_tests)
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
     if(tsrcs)
       add_executable(test_${name} ${tsrcs} ${support})
-      target_link_libraries(test_${name} PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_link_libraries(test_${name} PRIVATE chaincrawl::${name} GTest::gtest GTest::gmock GTest::gtest_main)
       target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR})
       chaincrawl_registration_for(${name} reg_header reg_call)
       target_compile_definitions(test_${name} PRIVATE CHAINCRAWL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

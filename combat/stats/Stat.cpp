@@ -11,8 +11,7 @@ using Modifiers::StatModifier;
 
 Stat::Stat(StatType type, float baseValue) : type(type), baseValue(baseValue) {}
 
-Stat::Stat(const Stat& stat)
-    : type(stat.type), baseValue(stat.baseValue), minMaxValue(stat.minMaxValue), modifiers(stat.modifiers) {}
+Stat::Stat(const Stat& stat) { engine::CopyFields(stat, *this); }
 
 float Stat::Value() {
   UpdateTotalValue();

@@ -23,6 +23,7 @@
 #include "combat/stats/StatModifier.h"
 #include "combat/stats/StatType.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/FieldCopy.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Vector2.h"
 
@@ -44,8 +45,8 @@ class Stat {
 
   Stat() = default;
   Stat(StatType type, float baseValue);
-  /// Copies the type, base value, range and a copy of each modifier in order; the stored total
-  /// starts at 0 and listeners are not copied.
+  /// Copies the listed fields (type, base value, range and a copy of each modifier in order);
+  /// the stored total starts at 0 and listeners are not copied.
   Stat(const Stat& stat);
   Stat& operator=(const Stat&) = delete;
 
@@ -104,6 +105,14 @@ struct JsonField<std::shared_ptr<Core::Stats::Stat>> {
     if (!r.Read(j, *fresh)) return false;
     stat = std::move(fresh);
     return true;
+  }
+};
+
+/// A copied container owns its stats: each one is copied into a new stat (a null stays null).
+template <>
+struct FieldCopier<std::shared_ptr<Core::Stats::Stat>> {
+  static void Copy(const std::shared_ptr<Core::Stats::Stat>& from, std::shared_ptr<Core::Stats::Stat>& to) {
+    to = from ? std::make_shared<Core::Stats::Stat>(*from) : nullptr;
   }
 };
 

@@ -12,12 +12,6 @@ namespace Core::Stats {
 using Modifiers::StatModifier;
 using Modifiers::StatModifierType;
 
-StatsConfig::StatsConfig(const StatsConfig& other) : engine::DataAsset(other), id(other.id) {
-  stats.reserve(other.stats.size());
-  for (const auto& stat : other.stats)
-    if (stat) stats.push_back(std::make_shared<Stat>(*stat));
-}
-
 const std::unordered_map<StatType, Stat*>& StatsConfig::StatByType() {
   if (!tableBuilt) BuildTable();
   return statsByType;
@@ -113,10 +107,8 @@ void StatsConfig::RemoveModifiers(const std::vector<StatModifier>& modifiers) {
 
 std::unique_ptr<StatsConfig> StatsConfig::CreateCopy() const {
   auto copy = engine::DataAsset::Create<StatsConfig>(name);
-  copy->id = id;
-  copy->stats.reserve(stats.size());
-  for (const auto& stat : stats)
-    if (stat) copy->stats.push_back(std::make_shared<Stat>(*stat));
+  engine::CopyFields(*this, *copy);  // each stat copied into a new one (Stat.h)
+  std::erase(copy->stats, nullptr);
   copy->BuildTable();
   return copy;
 }

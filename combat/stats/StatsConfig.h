@@ -30,9 +30,6 @@ class StatsConfig : public engine::DataAsset, public IStatsProvider {
   std::vector<std::shared_ptr<Stat>> stats;
 
   StatsConfig() = default;
-  /// A deep copy, as CreateCopy makes (a container never shares its stats by being copied).
-  StatsConfig(const StatsConfig& other);
-  StatsConfig& operator=(const StatsConfig&) = delete;
 
   const std::string& ID() const { return id; }
   /// The table by type, built from `stats` the first time it is needed.
@@ -64,7 +61,9 @@ class StatsConfig : public engine::DataAsset, public IStatsProvider {
   void RemoveModifiers(const std::vector<Modifiers::StatModifier>& modifiers);
 
   /// A new run-time container (not an asset on disk) with the same id and name and a copy of
-  /// each stat in order (Stat's copy), its table built at once.
+  /// each stat in order (Stat's copy; empty entries are left out), its table built at once.
+  /// Clone copies the same way (a container never shares its stats by being copied) and keeps
+  /// empty entries.
   std::unique_ptr<StatsConfig> CreateCopy() const;
 
   template <class V>

@@ -53,8 +53,6 @@ class Projectile : public engine::Behaviour, public IProjectile {
   std::vector<ProjectileAttribute*> attributes;
 
   Projectile() = default;
-  /// Copies the content fields; the copy has no flight and no attribute copies.
-  Projectile(const Projectile& o) : engine::Behaviour(o), triggerArea(o.triggerArea), attributes(o.attributes) {}
 
   engine::Transform* Owner() override { return transform(); }
   /// The attribute copies of the flight once set, else the model's list.

@@ -23,10 +23,6 @@ class AudioOnButtonClick : public engine::Behaviour {
   engine::Ref<engine::Button> button;
   AudioData* buttonClickSfx = nullptr;
 
-  AudioOnButtonClick() = default;
-  AudioOnButtonClick(const AudioOnButtonClick& o)
-      : engine::Behaviour(o), button(o.button), buttonClickSfx(o.buttonClickSfx) {}
-
   void Awake() override;
   void OnDestroy() override { click.Reset(); }
 
@@ -80,10 +76,6 @@ class AudioGameStateMusicPlayer : public engine::Behaviour, public Core::Infrast
   static constexpr std::string_view TypeName = "Core.Audio.AudioGameStateMusicPlayer";
   ::Audio::AudioData* levelMusic = nullptr;
   ::Audio::AudioData* menuMusic = nullptr;
-
-  AudioGameStateMusicPlayer() = default;
-  AudioGameStateMusicPlayer(const AudioGameStateMusicPlayer& o)
-      : engine::Behaviour(o), levelMusic(o.levelMusic), menuMusic(o.menuMusic) {}
 
   void ManualStart() override;
   void OnDestroy() override { subscriptions.Reset(); }

@@ -29,13 +29,8 @@ class AudioPlayer : public engine::Behaviour {
   /// A player placed by hand in a scene: it sets itself up and plays when enabled.
   bool manualSetup = false;
   Audio::AudioData* audioData = nullptr;
+  /// Set by Setup (run-time state: a copy is set up again).
   engine::AudioMixer* audioMixer = nullptr;
-
-  AudioPlayer() = default;
-  /// Copies the settings, not the play in progress.
-  AudioPlayer(const AudioPlayer& o)
-      : engine::Behaviour(o), audioSource(o.audioSource), manualSetup(o.manualSetup), audioData(o.audioData),
-        audioMixer(o.audioMixer) {}
 
   /// The source's volume (0 without a source); setting it is ignored without a source.
   float Volume() const;

@@ -4,19 +4,6 @@
 
 namespace Core::Helpers {
 
-TimerView::TimerView(const TimerView& o)
-    : engine::Behaviour(o),
-      content(o.content),
-      timerText(o.timerText),
-      timerFormat(o.timerFormat),
-      timerTextPrefix(o.timerTextPrefix),
-      timerTextSufix(o.timerTextSufix),
-      timerTextFormat(o.timerTextFormat),
-      secondsTextCode(o.secondsTextCode),
-      minutesTextCode(o.minutesTextCode),
-      hoursTextCode(o.hoursTextCode),
-      daysTextCode(o.daysTextCode) {}
-
 void TimerView::Init(Timer* timer) {
   timerFormater = std::make_unique<Core::TimerFormater>(timerFormat, timerTextFormat, secondsTextCode,
                                                         minutesTextCode, hoursTextCode, daysTextCode);

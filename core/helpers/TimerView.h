@@ -37,9 +37,6 @@ class TimerView : public engine::Behaviour {
   std::unique_ptr<Core::TimerFormater> timerFormater;
   Timer* currentTimer = nullptr;
 
-  TimerView() = default;
-  TimerView(const TimerView& o);
-
   /// Follows `timer` (and no longer the previous one) and shows its remaining time at once.
   void Init(Timer* timer);
 

@@ -52,7 +52,6 @@ class PersistentData : public engine::DataAsset, public IService {
   std::unique_ptr<SaveData> general = std::make_unique<SaveData>();
 
   PersistentData() = default;
-  PersistentData(const PersistentData&) : PersistentData() {}
 
   /// Loads every value, records the running version and resets the stage to 0.
   void OnServiceCreated() override;

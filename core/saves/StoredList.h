@@ -27,8 +27,8 @@ class StoredList : public Core::Infrastructure::Saves::ISaveLoadData {
   StoredList() = default;
   explicit StoredList(std::string key, bool isIncludeInCloud = false)
       : uniqueID(std::move(key)), isIncludeInCloud(isIncludeInCloud) {}
-  /// Copies the items, key and cloud mark; the copy has no subscribers.
-  StoredList(const StoredList& o) : items(o.items), uniqueID(o.uniqueID), isIncludeInCloud(o.isIncludeInCloud) {}
+  /// A copy has the items, key and cloud mark, and no subscribers (an event copies empty).
+  StoredList(const StoredList&) = default;
   StoredList& operator=(const StoredList&) = delete;
 
   size_t Count() const { return items.size(); }
@@ -85,7 +85,8 @@ class StoredList : public Core::Infrastructure::Saves::ISaveLoadData {
       engine::Debug::LogError(prefix + "no \"items\"; the list is kept as it is.");
       return;
     }
-    StoredList loaded(*this);
+    StoredList loaded(uniqueID);  // a list the record cannot give keeps what it has
+    loaded.items = items;
     engine::Json::Overlay(*record, loaded, prefix);
     items = std::move(loaded.items);
   }

@@ -30,9 +30,8 @@ class StoredValue : public ISaveLoadData {
   /// Reads and writes nothing.
   StoredValue(T value, std::string key, bool isIncludeInCloud = false)
       : currentValue(std::move(value)), uniqueID(std::move(key)), isIncludeInCloud(isIncludeInCloud) {}
-  /// Copies the value, key and cloud mark; the copy has no subscribers.
-  StoredValue(const StoredValue& o)
-      : currentValue(o.currentValue), uniqueID(o.uniqueID), isIncludeInCloud(o.isIncludeInCloud) {}
+  /// A copy has the value, key and cloud mark, and no subscribers (an event copies empty).
+  StoredValue(const StoredValue&) = default;
   StoredValue& operator=(const StoredValue&) = delete;
 
   const T& value() const { return currentValue; }
@@ -61,7 +60,7 @@ class StoredValue : public ISaveLoadData {
       engine::Debug::LogError(prefix + "no \"currentValue\"; the default value is kept.");
       return;
     }
-    StoredValue loaded(*this);
+    StoredValue loaded(currentValue, uniqueID);  // a value the record cannot give is kept
     engine::Json::Overlay(*record, loaded, prefix);
     currentValue = std::move(loaded.currentValue);
   }

@@ -39,8 +39,6 @@ class StateMachine : public engine::Behaviour {
   State* currentState = nullptr;
   std::unordered_map<const StateData*, std::unique_ptr<State>> states;
 
-  StateMachine() = default;
-  StateMachine(const StateMachine& o) : engine::Behaviour(o), startState(o.startState), statesData(o.statesData) {}
 
   /// The current state's per-frame step.
   virtual void ManualUpdate();

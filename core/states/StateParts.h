@@ -58,10 +58,8 @@ class StateTransition : public IStatePart {
   StateTransition() = default;
   StateTransition(StateData* toState, std::vector<StateCondition*> conditions)
       : toState(toState), conditions(std::move(conditions)) {}
-  /// Copies the template's references (not its runtime copies).
-  StateTransition(const StateTransition& o) : toState(o.toState), conditions(o.conditions) {}
-  StateTransition& operator=(const StateTransition&) = delete;
   StateTransition(StateTransition&&) noexcept = default;
+  StateTransition& operator=(StateTransition&&) noexcept = default;
 
   /// A runtime copy: the same target and a copy of each condition, in order. A condition that
   /// cannot be copied is logged and left out.

@@ -60,8 +60,6 @@ class OffersService : public engine::DataAsset, public Infrastructure::Services:
   static inline engine::Event<OfferType> ShowOfferRequest;
 
   OffersService() = default;
-  OffersService(const OffersService& other)
-      : engine::DataAsset(other), isOverwriteDataFromRemote(other.isOverwriteDataFromRemote), remoteData(other.remoteData) {}
   ~OffersService() override { pendingShow.Kill(); }
 
   /// Remote overlay; when enabled, listens to the level changes and, with showAfterStart, tries

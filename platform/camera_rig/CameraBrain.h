@@ -22,7 +22,6 @@ class CameraBrain : public engine::Behaviour {
   static constexpr std::string_view TypeName = "CameraRig.CameraBrain";
 
   CameraBrain() = default;
-  CameraBrain(const CameraBrain& o) : engine::Behaviour(o), blendTime(o.blendTime) {}
 
   float blendTime = 1;
 

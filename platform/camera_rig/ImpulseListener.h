@@ -17,7 +17,6 @@ class ImpulseListener : public engine::Behaviour {
   static constexpr std::string_view TypeName = "CameraRig.ImpulseListener";
 
   ImpulseListener() = default;
-  ImpulseListener(const ImpulseListener& o) : engine::Behaviour(o), gain(o.gain) {}
   ~ImpulseListener() override;
 
   float gain = 1;

@@ -22,9 +22,6 @@ class VirtualCamera : public engine::Behaviour {
   static constexpr std::string_view TypeName = "CameraRig.VirtualCamera";
 
   VirtualCamera() = default;
-  VirtualCamera(const VirtualCamera& o)
-      : engine::Behaviour(o), follow(o.follow), followOffset(o.followOffset), orthographicSize(o.orthographicSize),
-        fieldOfView(o.fieldOfView) {}
   ~VirtualCamera() override;
 
   engine::Ref<engine::Transform> follow;

@@ -94,16 +94,6 @@ struct ObjectHeader {
   }
 };
 
-struct TransformFields {
-  Transform* t;
-  template <class V>
-  void Fields(V& v) {
-    v("localPosition", t->localPosition);
-    v("localRotation", t->localRotation);
-    v("localScale", t->localScale);
-  }
-};
-
 struct EulerFields {
   Vector3 localEulerAngles;
   template <class V>
@@ -162,8 +152,8 @@ class Builder {
     if (t != node.end()) {
       reader.PushMember("transform");
       if (t->is_object()) {
-        TransformFields fields{go.transform()};
-        reader.OverlayRecord(*t, fields);
+        // The local pose, through Transform's own field list (whatever kind of transform it is).
+        reader.OverlayRecord(*t, static_cast<Transform&>(*go.transform()));
         EulerFields euler;
         if (t->contains("localEulerAngles")) {
           reader.OverlayRecord(*t, euler);

@@ -1,10 +1,14 @@
 #pragma once
 // Data assets: shared objects made in content, loaded once per process. Types that are copied at
-// run time are cloned with Clone(), which copies every field.
+// run time are cloned with Clone(): a fresh object of the asset's own type with its name and the
+// fields its Fields function lists, nothing else (FieldCopy.h). Data assets are never copied
+// with C++.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
+#include "platform/engine/FieldCopy.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -12,10 +16,11 @@ namespace engine {
 class DataAsset : public Object {
  public:
   DataAsset() = default;
-  DataAsset(const DataAsset& o) : Object(o), cloner(o.cloner) {}
+  DataAsset(const DataAsset&) = delete;  // copies go through the field list (Clone)
+  DataAsset& operator=(const DataAsset&) = delete;
   ~DataAsset() override = default;
 
-  /// An independent copy with the same field values (a new identity).
+  /// An independent copy with the same listed fields (a new identity).
   virtual std::unique_ptr<DataAsset> Clone() const { return cloner ? cloner(*this) : nullptr; }
 
   /// Makes an asset of type T whose Clone copies it as a T.
@@ -28,10 +33,14 @@ class DataAsset : public Object {
   }
   template <class T>
   void EnableClone() {
-    if constexpr (std::is_copy_constructible_v<T>)
-      cloner = [](const DataAsset& src) -> std::unique_ptr<DataAsset> {
-        return std::make_unique<T>(static_cast<const T&>(src));
-      };
+    cloner = &CopyAs<T>;
+  }
+  /// A fresh T with the name and listed fields of `original` (a T).
+  template <class T>
+  static std::unique_ptr<DataAsset> CopyAs(const DataAsset& original) {
+    auto copy = Create<T>(original.name);
+    CopyListedFields(static_cast<const T&>(original), *copy);
+    return copy;
   }
 
  private:
@@ -49,8 +58,11 @@ std::unique_ptr<T> CloneAsset(const T& asset) {
     c.release();
     return std::unique_ptr<T>(t);
   }
-  if constexpr (std::is_copy_constructible_v<T>) {
-    if (typeid(asset) == typeid(T)) return std::make_unique<T>(asset);
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    if (typeid(asset) == typeid(T)) {
+      std::unique_ptr<DataAsset> copy = DataAsset::CopyAs<T>(asset);
+      return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+    }
   }
   return nullptr;
 }

@@ -22,17 +22,9 @@ Levels& L() {
   return levels;
 }
 
-std::unordered_map<std::type_index, detail::ComponentKind>& Kinds() {
-  static std::unordered_map<std::type_index, detail::ComponentKind> kinds;
-  return kinds;
-}
 }  // namespace
 
 namespace detail {
-int NextHandlerIndex() {
-  static int next = 0;
-  return next++;
-}
 
 DispatchList::DispatchList()
     : entries([]() -> std::vector<DispatchEntry>& {
@@ -46,12 +38,6 @@ DispatchList::~DispatchList() {
   --L().depth;
 }
 }  // namespace detail
-
-detail::ComponentKind& Dispatch::KindOf(const Component& c) {
-  // The dynamic type of a live component never changes: looked up once, kept on the component.
-  if (c.kind == nullptr) c.kind = &Kinds()[std::type_index(typeid(c))];
-  return *c.kind;
-}
 
 void Dispatch::LogFailure(std::string_view what, const Component* c) {
   std::string where(what);

@@ -15,9 +15,8 @@
 // Calls may nest (a handler may send again).
 //
 // Whether a component implements an interface is worked out once per component type and cached
-// (one dynamic_cast per type and interface), so sending to an object whose components do not
-// implement it costs a bit test per component; only receivers are cast. A steady stream of calls
-// allocates nothing.
+// with where the interface lies (one dynamic_cast per type and interface, detail::ComponentAs),
+// so sending costs a table look-up per component. A steady stream of calls allocates nothing.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -30,19 +29,6 @@
 namespace engine {
 
 namespace detail {
-/// What is known of one component type: which handler interfaces it implements.
-struct ComponentKind {
-  uint64_t known = 0;  // bit i: whether the type implements handler i has been worked out
-  uint64_t has = 0;    // bit i: it does
-};
-/// Handler interfaces get indices from 0 in the order they are first asked about; the first 64
-/// are cached.
-int NextHandlerIndex();
-template <class Handler>
-int HandlerIndex() {
-  static const int index = NextHandlerIndex();
-  return index;
-}
 /// A receiver collected for one call.
 struct DispatchEntry {
   std::shared_ptr<ObjectTracker> tracker;  // reads the component while it lives and is not destroyed
@@ -92,7 +78,6 @@ class Dispatch {
   static int SendToTree(GameObject* root, Fn&& fn, std::string_view what = "event handler");
 
  private:
-  static detail::ComponentKind& KindOf(const Component& component);
   static void LogFailure(std::string_view what, const Component* component);
   template <class Handler>
   static void Collect(GameObject* g, std::vector<detail::DispatchEntry>& out);
@@ -113,21 +98,7 @@ inline bool Dispatch::Receives(const Component* c) {
 
 template <class Handler>
 Handler* Dispatch::As(Component* c) {
-  if constexpr (std::is_base_of_v<Handler, Component>) {
-    return c;
-  } else if constexpr (std::is_same_v<Handler, Behaviour>) {
-    return c->IsBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
-  } else {
-    const int index = detail::HandlerIndex<Handler>();
-    if (index >= 64) return dynamic_cast<Handler*>(c);
-    detail::ComponentKind& kind = KindOf(*c);
-    const uint64_t bit = uint64_t{1} << index;
-    if ((kind.known & bit) == 0) {
-      kind.known |= bit;
-      if (dynamic_cast<Handler*>(c) != nullptr) kind.has |= bit;
-    }
-    return (kind.has & bit) != 0 ? dynamic_cast<Handler*>(c) : nullptr;
-  }
+  return detail::ComponentAs<Handler>(c);
 }
 
 template <class Handler>

@@ -55,14 +55,13 @@ void EngineLibrary::Register() {
 
   // Frame hooks (their orders are listed in World.h).
   World::AddHook(FramePhase::Input, 0, [] { Input::ReadFrame(); });
-  World::AddHook(FramePhase::Input, 100, [] {
-    // Pointer events are hit-tested against this frame's layout, after the input is read.
-    Canvas::UpdateCanvases();
-    EventSystem::ProcessFrame();
-  });
+  // Pointer events, after the input is read; a press or release is hit-tested against canvases
+  // brought up to date first (ProcessFrame does it), so frames without one lay out nothing here.
+  World::AddHook(FramePhase::Input, 100, [] { EventSystem::ProcessFrame(); });
   World::AddHook(FramePhase::Input, 200, [] { AudioSource::AdvanceAll(Time::unscaledDeltaTime()); });
   World::AddHook(FramePhase::Input, 300,
                  [] { ParticleSystem::AdvanceAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  // The canvases' one update a frame, after everything that moves UI has run.
   World::AddHook(FramePhase::LateUpdate, 0, [] { Canvas::UpdateCanvases(); });
   // Once per fixed step: the bodies move, contacts are found and their handlers called.
   World::AddHook(FramePhase::Physics, 0, [] { physics::PhysicsWorld::Step(Time::deltaTime()); });

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -17,6 +18,19 @@
 namespace engine {
 
 // ---------------------------------------------------------------- Component / Behaviour
+
+namespace detail {
+int NextCastIndex() {
+  static int next = 0;
+  return next++;
+}
+
+ComponentKind& KindOfType(const Component& c) {
+  static std::unordered_map<std::type_index, ComponentKind> kinds;
+  c.kind = &kinds[std::type_index(typeid(c))];
+  return *c.kind;
+}
+}  // namespace detail
 
 Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
 const std::string& Component::tag() const {
@@ -149,9 +163,7 @@ void Behaviour::SetEnabled(bool value) {
 
 GameObject::GameObject(std::string n) : Object(std::move(n)) {
   auto t = std::make_unique<Transform>();
-  SetCloner(*t, [](const Component& src) -> std::unique_ptr<Component> {
-    return std::make_unique<Transform>(static_cast<const Transform&>(src));
-  });
+  SetTypeInfo(*t, &detail::componentTypeInfo<Transform>);
   t->owner = this;
   transformPtr = t.get();
   components.push_back(std::move(t));
@@ -185,10 +197,17 @@ bool GameObject::IsLive() const { return sceneHandle != 0; }
 void GameObject::SetActive(bool value) {
   if (activeOwn == value) return;
   activeOwn = value;
+  const bool before = activeTree;
   RefreshActive();
+  // The callbacks may have destroyed the object; its memory stays until the frame's end.
+  if (activeTree != before && !IsDestroyed()) transformPtr->OnActiveInHierarchyChanged();
 }
 
-void GameObject::SetCloner(Component& c, ComponentCloner cloner) { c.cloner = cloner; }
+void GameObject::SetTypeInfo(Component& c, const detail::ComponentTypeInfo* info) { c.typeInfo = info; }
+
+void detail::CopyPose(const Component& from, Component& to) {
+  CopyFields(static_cast<const Transform&>(from), static_cast<Transform&>(to));
+}
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
   if (!c) return nullptr;
@@ -251,6 +270,7 @@ void GameObject::LinkChild(std::unique_ptr<GameObject> child, size_t index) {
   index = std::min(index, children.size());
   children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   raw->SetSceneRecursive(sceneHandle);
+  transformPtr->OnTransformChildrenChanged();
 }
 
 void GameObject::AttachChild(std::unique_ptr<GameObject> child, size_t index) {
@@ -282,6 +302,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     if (it->get() == this) {
       std::unique_ptr<GameObject> self = std::move(*it);
       list->erase(it);
+      if (parentObject) parentObject->transformPtr->OnTransformChildrenChanged();
       parentObject = nullptr;
       return self;
     }
@@ -499,6 +520,7 @@ struct CloneAccess {
   static void PlaceUnder(GameObject* p, std::unique_ptr<GameObject> child) {
     child->parentObject = p;
     p->children.push_back(std::move(child));
+    p->transformPtr->OnTransformChildrenChanged();
   }
   static void NotifyTransforms(GameObject* g) { g->NotifyTransformsParentChanged(); }
   static std::unique_ptr<GameObject> Clone(const GameObject& src, std::unordered_map<Object*, Object*>& map) {
@@ -510,12 +532,17 @@ struct CloneAccess {
     for (size_t i = 0; i < src.components.size(); ++i) {
       const Component* c = src.components[i].get();
       if (c->IsDestroyed()) continue;
+      // A fresh component of the same type with the original's listed fields (FieldCopy.h); the
+      // engine's own state of it travels here: its name and, for a behaviour, the enabled flag.
       std::unique_ptr<Component> copy = c->CloneComponent();
       if (!copy) {
         Debug::LogError("Instantiate: component " + Demangle(typeid(*c).name()) + " on '" + src.name +
                         "' cannot be copied; the copy has none.");
         continue;
       }
+      copy->name = c->name;
+      if (c->IsBehaviour())
+        static_cast<Behaviour*>(copy.get())->enabledSelf = static_cast<const Behaviour*>(c)->enabledSelf;
       copy->owner = dst.get();
       map[const_cast<Component*>(c)] = copy.get();
       if (i == 0) {

@@ -15,11 +15,43 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/FieldCopy.h"
 #include "platform/engine/Scene.h"
 
 namespace engine {
 
 class Transform;
+
+namespace detail {
+/// T declares Update (or LateUpdate) itself or below Behaviour; unknown (a private override):
+/// taken as declared.
+template <class T>
+constexpr bool DeclaresUpdate() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return false;
+  } else if constexpr (requires { &T::Update; }) {
+    return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+  } else {
+    return true;
+  }
+}
+template <class T>
+constexpr bool DeclaresLateUpdate() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return false;
+  } else if constexpr (requires { &T::LateUpdate; }) {
+    return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+  } else {
+    return true;
+  }
+}
+template <class T>
+std::unique_ptr<Component> CopyComponent(const Component& original);
+template <class T>
+inline constexpr ComponentTypeInfo componentTypeInfo{&CopyComponent<T>, DeclaresUpdate<T>(), DeclaresLateUpdate<T>()};
+/// The local pose of a transform of any kind, through Transform::Fields (Transform.h).
+void CopyPose(const Component& from, Component& to);
+}  // namespace detail
 
 class GameObject final : public Object {
  public:
@@ -47,11 +79,7 @@ class GameObject final : public Object {
   T* AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>();
-    if constexpr (std::is_copy_constructible_v<T>) {
-      SetCloner(*c, [](const Component& src) -> std::unique_ptr<Component> {
-        return std::make_unique<T>(static_cast<const T&>(src));
-      });
-    }
+    SetTypeInfo(*c, &detail::componentTypeInfo<T>);
     T* raw = c.get();
     if constexpr (std::is_base_of_v<Transform, T>) {
       ReplaceTransform(std::move(c));
@@ -60,15 +88,16 @@ class GameObject final : public Object {
     }
     return raw;
   }
-  /// Adds a component made elsewhere (the content loader); `cloner` copies it for Instantiate.
-  /// A Transform replaces the current one, as with AddComponent.
+  /// Adds a component made elsewhere. A Transform replaces the current one, as with
+  /// AddComponent. Without type information (SetTypeInfo) Instantiate cannot copy it, and a
+  /// behaviour takes part in the Update and LateUpdate passes.
   Component* AddComponentInstance(std::unique_ptr<Component> c);
-  static void SetCloner(Component& c, ComponentCloner cloner);
+  static void SetTypeInfo(Component& c, const detail::ComponentTypeInfo* info);
 
   template <class T>
   T* GetComponent() const {
     for (auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && Findable(*c)) return t;
+      if (T* t = detail::ComponentAs<T>(c.get()); t && Findable(*c)) return t;
     return nullptr;
   }
   template <class T>
@@ -80,7 +109,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && Findable(*c)) out.push_back(t);
+      if (T* t = detail::ComponentAs<T>(c.get()); t && Findable(*c)) out.push_back(t);
     return out;
   }
   /// Depth first, this object first; inactive objects only with includeInactive.
@@ -215,7 +244,16 @@ void DontDestroyOnLoad(Object* object);
 
 namespace detail {
 Component* InstantiateComponent(const Component* original, Transform* parent);
+
+template <class T>
+std::unique_ptr<Component> CopyComponent(const Component& original) {
+  auto copy = std::make_unique<T>();
+  GameObject::SetTypeInfo(*copy, &componentTypeInfo<T>);
+  if constexpr (std::is_base_of_v<Transform, T>) CopyPose(original, *copy);
+  CopyListedFields(static_cast<const T&>(original), *copy);
+  return copy;
 }
+}  // namespace detail
 template <class T>
 T* Instantiate(const T* original, Transform* parent) requires std::is_base_of_v<Component, T> {
   return dynamic_cast<T*>(detail::InstantiateComponent(original, parent));

@@ -207,6 +207,7 @@ void Transform::SetSiblingIndex(size_t index) {
   list->erase(it);
   index = std::min(index, list->size());
   list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  if (GameObject* p = g->parent()) p->transform()->OnTransformChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<size_t>(-1)); }

@@ -12,17 +12,25 @@ namespace engine {
 
 enum class Space : int { World = 0, Self = 1 };
 
+class RectTransform;
+
 class Transform : public Component {
  public:
   Transform() = default;
-  Transform(const Transform& o)
-      : Component(o), localPosition(o.localPosition), localRotation(o.localRotation),
-        localScale(o.localScale) {}
   ~Transform() override = default;
 
   Vector3 localPosition = Vector3::zero;
   Quaternion localRotation = Quaternion::identity;
   Vector3 localScale = Vector3::one;
+
+  /// The local pose: what an object's "transform" entry in content gives, and what a copy of a
+  /// transform of any kind takes (a derived transform lists its own fields besides).
+  template <class V>
+  void Fields(V& v) {
+    v("localPosition", localPosition);
+    v("localRotation", localRotation);
+    v("localScale", localScale);
+  }
 
   // World placement.
   Vector3 position() const;
@@ -90,6 +98,12 @@ class Transform : public Component {
   /// that the move causes; a parent change that keeps the world pose writes the local pose
   /// after this call.
   virtual void OnTransformParentChanged() {}
+  /// Called by the engine right after a child was added to, removed from or moved among the
+  /// children of this transform.
+  virtual void OnTransformChildrenChanged() {}
+  /// Called by the engine right after SetActive changed whether the object is active in the
+  /// hierarchy (once, for the object set; not for those below it).
+  virtual void OnActiveInHierarchyChanged() {}
 
   /// Copies local pose fields from another transform of any kind.
   virtual void CopyPoseFrom(const Transform& other) {
@@ -97,6 +111,10 @@ class Transform : public Component {
     localRotation = other.localRotation;
     localScale = other.localScale;
   }
+
+ private:
+  friend class RectTransform;
+  RectTransform* asRect = nullptr;  // this, when it is a RectTransform (RectTransform::Of, no cast)
 };
 
 

@@ -22,16 +22,38 @@ namespace {
 struct Hook {
   int id;  // 0: removed while the hooks were running, erased after
   int order;
-  std::shared_ptr<std::function<void()>> fn;
+  std::unique_ptr<std::function<void()>> fn;  // apart from the list: it stays put while it runs
 };
 struct Queued {
   Object* object;
   std::shared_ptr<ObjectTracker> tracker;
 };
 constexpr int kPhases = static_cast<int>(FramePhase::Count);
-struct WorldState {
-  std::vector<Behaviour*> behaviours;  // creation order; null slots are compacted at frame end
+/// Behaviours in creation order; null slots (unregistered ones) are compacted at the frame's end.
+struct BehaviourList {
+  std::vector<Behaviour*> list;
   size_t nullSlots = 0;
+  void Add(Behaviour* b, int32_t& index) {
+    if (index >= 0) return;
+    index = static_cast<int32_t>(list.size());
+    list.push_back(b);
+  }
+  void Remove(Behaviour* b, int32_t& index) {
+    if (index < 0) return;
+    const size_t i = static_cast<size_t>(index);
+    if (i < list.size() && list[i] == b) {
+      list[i] = nullptr;
+      ++nullSlots;
+    }
+    index = -1;
+  }
+  /// Closes the gaps; `index` names the slot field each behaviour keeps for this list.
+  void Compact(int32_t Behaviour::*index);
+};
+struct WorldState {
+  BehaviourList all;          // every registered behaviour (pause and focus, counts)
+  BehaviourList updaters;     // those whose type overrides Update
+  BehaviourList lateUpdaters; // those whose type overrides LateUpdate
   std::vector<Behaviour*> pendingStart;
   std::vector<Queued> destroyQueue;
   std::vector<Hook> hooks[kPhases];  // by order, then by when they were added
@@ -60,15 +82,16 @@ void RunHooks(FramePhase phase) {
   auto& list = w.hooks[p];
   if (list.empty()) return;
   // A hook may add or remove hooks: one added after the running one runs in this pass too (one
-  // added before it moves the running index on), one removed is not called any more; the running
-  // one is held until it returns.
+  // added before it moves the running index on), one removed is not called any more. Removed
+  // hooks are only erased once no phase is running (EraseRemovedHooks), and each function lives
+  // on the heap apart from the list, so the running one stays where it is until it returns.
   CallbackScope scope;
   ++w.runningHooks;
   w.phaseRunning[p] = true;
   for (w.running[p] = 0; w.running[p] < list.size(); ++w.running[p]) {
     if (list[w.running[p]].id == 0) continue;
-    std::shared_ptr<std::function<void()>> fn = list[w.running[p]].fn;
-    Guarded("frame hook", [&] { (*fn)(); });
+    std::function<void()>* fn = list[w.running[p]].fn.get();
+    Guarded("frame hook", [fn] { (*fn)(); });
   }
   w.phaseRunning[p] = false;
   --w.runningHooks;
@@ -88,19 +111,6 @@ void RunFixedSteps() {
   }
 }
 
-void CompactBehaviours() {
-  WorldState& w = W();
-  if (w.nullSlots == 0) return;
-  size_t out = 0;
-  for (size_t i = 0; i < w.behaviours.size(); ++i) {
-    Behaviour* b = w.behaviours[i];
-    if (!b) continue;
-    w.behaviours[out] = b;
-    ++out;
-  }
-  w.behaviours.resize(out);
-  w.nullSlots = 0;
-}
 }  // namespace
 
 struct WorldAccess {
@@ -125,9 +135,12 @@ struct WorldAccess {
   static void RunUpdates(bool late) {
     WorldState& w = W();
     CallbackScope scope;
-    const size_t n = w.behaviours.size();  // behaviours added now start next frame anyway
+    // Only behaviours whose type overrides the callback are in its list (told at registration
+    // by the type the component was made as); the others cost nothing here.
+    std::vector<Behaviour*>& list = late ? w.lateUpdaters.list : w.updaters.list;
+    const size_t n = list.size();  // behaviours added now start next frame anyway
     for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = w.behaviours[i];
+      Behaviour* b = list[i];
       if (!Runnable(b)) continue;
       try {
         if (late) b->LateUpdate();
@@ -138,26 +151,27 @@ struct WorldAccess {
     }
   }
   static void Register(Behaviour* b) {
+    WorldState& w = W();
     if (b->registryIndex >= 0) return;
-    b->registryIndex = static_cast<int32_t>(W().behaviours.size());
-    W().behaviours.push_back(b);
+    w.all.Add(b, b->registryIndex);
+    // A component made without its type known (AddComponentInstance) takes part in both.
+    const detail::ComponentTypeInfo* info = b->typeInfo;
+    if (!info || info->runsUpdate) w.updaters.Add(b, b->updateIndex);
+    if (!info || info->runsLateUpdate) w.lateUpdaters.Add(b, b->lateUpdateIndex);
   }
   static void Unregister(Behaviour* b) {
     WorldState& w = W();
-    if (b->registryIndex >= 0) {
-      size_t i = static_cast<size_t>(b->registryIndex);
-      if (i < w.behaviours.size() && w.behaviours[i] == b) {
-        w.behaviours[i] = nullptr;
-        ++w.nullSlots;
-      }
-      b->registryIndex = -1;
-    }
+    w.all.Remove(b, b->registryIndex);
+    w.updaters.Remove(b, b->updateIndex);
+    w.lateUpdaters.Remove(b, b->lateUpdateIndex);
     if (b->startPending) std::replace(w.pendingStart.begin(), w.pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
     b->startPending = false;
   }
-  static void Reindex() {
+  static void Compact() {
     WorldState& w = W();
-    for (size_t i = 0; i < w.behaviours.size(); ++i) w.behaviours[i]->registryIndex = static_cast<int32_t>(i);
+    w.all.Compact(&Behaviour::registryIndex);
+    w.updaters.Compact(&Behaviour::updateIndex);
+    w.lateUpdaters.Compact(&Behaviour::lateUpdateIndex);
   }
   static void RequestStart(Behaviour* b) {
     if (b->startPending || b->started) return;
@@ -167,7 +181,7 @@ struct WorldAccess {
   static void Pause(bool paused, bool focus) {
     WorldState& w = W();
     CallbackScope scope;
-    std::vector<Behaviour*> copy = w.behaviours;
+    std::vector<Behaviour*> copy = w.all.list;
     for (Behaviour* b : copy) {
       if (!b || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
       Guarded("application pause", [&] {
@@ -177,6 +191,18 @@ struct WorldAccess {
     }
   }
 };
+
+void BehaviourList::Compact(int32_t Behaviour::*index) {
+  if (nullSlots == 0) return;
+  size_t out = 0;
+  for (Behaviour* b : list) {
+    if (!b) continue;
+    b->*index = static_cast<int32_t>(out);
+    list[out++] = b;
+  }
+  list.resize(out);
+  nullSlots = 0;
+}
 
 void World::RegisterBehaviour(Behaviour* b) { WorldAccess::Register(b); }
 void World::UnregisterBehaviour(Behaviour* b) { WorldAccess::Unregister(b); }
@@ -218,10 +244,7 @@ void World::Step(double realDelta) {
   Routines::UpdateEndOfFrame();
   RunHooks(FramePhase::EndOfFrame);
   FlushDestroyed();
-  if (W().nullSlots > 0) {
-    CompactBehaviours();
-    WorldAccess::Reindex();
-  }
+  WorldAccess::Compact();
   RunHooks(FramePhase::Render);
   inFrame = false;
 }
@@ -233,7 +256,7 @@ int World::AddHook(FramePhase phase, int order, std::function<void()> fn) {
   auto& list = w.hooks[p];
   auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
   const size_t index = static_cast<size_t>(at - list.begin());
-  list.insert(at, Hook{id, order, std::make_shared<std::function<void()>>(std::move(fn))});
+  list.insert(at, Hook{id, order, std::make_unique<std::function<void()>>(std::move(fn))});
   // Placed before (or at) the running hook: the running index follows the hook it points at.
   if (w.phaseRunning[p] && index <= w.running[p]) ++w.running[p];
   return id;
@@ -268,8 +291,7 @@ void World::Reset() {
   }
   FlushDestroyed();
   w.pendingStart.clear();
-  CompactBehaviours();
-  WorldAccess::Reindex();
+  WorldAccess::Compact();
   Time::Reset();
   WallClock::Reset();
   quitRequested = false;
@@ -280,7 +302,7 @@ void World::Reset() {
 void World::SendApplicationPause(bool paused) { WorldAccess::Pause(paused, false); }
 void World::SendApplicationFocus(bool focused) { WorldAccess::Pause(focused, true); }
 
-size_t World::BehaviourCount() { return W().behaviours.size() - W().nullSlots; }
+size_t World::BehaviourCount() { return W().all.list.size() - W().all.nullSlots; }
 
 // ---------------------------------------------------------------- delayed calls
 

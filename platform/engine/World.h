@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop. One frame, in order:
 //  1. clocks advance (real delta, game delta = real delta x time scale, wall clock);
-//     Input hooks run (the frame's input is read, then UI layout and pointer events, ...);
+//     Input hooks run (the frame's input is read, then UI pointer events, ...);
 //  2. scene operations progress;
 //  3. Start for behaviours enabled since the last frame, before their first Update;
 //  4. physics: as many fixed steps of Time::fixedDeltaTime (1/50 s of game time unless set) as
@@ -10,7 +10,8 @@
 //     go through Dispatch). Inside a step Time::deltaTime is the step and Time::time is
 //     Time::fixedTime. Steps still owed after the cap are dropped (fixedTime moves on by whole
 //     steps), so one long frame never makes the next frames catch up;
-//  5. Update of every active, enabled behaviour, in creation order;
+//  5. Update of every active, enabled behaviour, in creation order (only behaviours whose type
+//     overrides Update are visited; the same holds for LateUpdate);
 //  6. Animation hooks: animators advance by the game delta, their state reports and clip events
 //     are sent in clip-time order;
 //  7. delayed calls, then Tween hooks (tweens of the default update type);
@@ -26,7 +27,8 @@
 // run by their order, lower first, and hooks of equal order in the order they were added. The
 // libraries' own hooks and their orders:
 //   Input       0  Input reads the frame's device state (engine)
-//             100  canvases are laid out, then UI pointer events are delivered (engine)
+//             100  UI pointer events are delivered; a press or release first brings the
+//                  canvases up to date for its hit test (engine)
 //             200  audio sources advance (engine)
 //             300  particle systems advance (engine)
 //            1000  the Java side delivers its messages (bridge)
@@ -36,7 +38,7 @@
 //   Physics     0  the physics step: bodies move, then contact callbacks (engine)
 //   Animation   0  animators advance, then their reports and clip events (engine)
 //   Tweens      0  tweens advance (tween)
-//   LateUpdate  0  canvases are laid out (engine)
+//   LateUpdate  0  canvases are brought up to date, once a frame (engine)
 //             100  camera brains place the rendering cameras, then impulses shake them (camera_rig)
 // A hook of a game library picks an order around these. Libraries add their hooks from their
 // registration function (Libraries.h), once per process; hooks stay across world resets.

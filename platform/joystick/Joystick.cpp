@@ -20,7 +20,7 @@ std::vector<Joystick*>& Enabled() {
 Joystick::~Joystick() { std::erase(Enabled(), this); }
 
 void Joystick::OnEnable() {
-  rect = dynamic_cast<engine::RectTransform*>(transform());
+  rect = engine::RectTransform::Of(transform());
   std::erase(Enabled(), this);
   Enabled().push_back(this);
 }

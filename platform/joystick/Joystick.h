@@ -32,8 +32,6 @@ class Joystick : public engine::Behaviour,
   static constexpr std::string_view TypeName = "Joystick.Joystick";
 
   Joystick() = default;
-  Joystick(const Joystick& o)
-      : engine::Behaviour(o), content(o.content), handle(o.handle), handleRange(o.handleRange), deadZone(o.deadZone) {}
   ~Joystick() override;
 
   engine::Ref<engine::CanvasGroup> content;

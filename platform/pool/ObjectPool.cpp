@@ -50,7 +50,7 @@ void ToActiveSceneRoot(GameObject* g) {
 }
 
 void MarkParentLayout(GameObject* g) {
-  if (auto* r = dynamic_cast<engine::RectTransform*>(g->transform())) engine::LayoutRebuilder::MarkLayoutForRebuild(r);
+  if (auto* r = engine::RectTransform::Of(g->transform())) engine::LayoutRebuilder::MarkLayoutForRebuild(r);
 }
 }  // namespace
 
@@ -102,7 +102,7 @@ void ObjectPool::Place(GameObject* g, const GameObject* prefab, Transform* paren
   }
   g->transform()->CopyPoseFrom(*prefab->transform());
   // The template's anchors take effect in the new parent at once (and below, when the size changed).
-  if (auto* r = dynamic_cast<engine::RectTransform*>(g->transform())) r->SyncTree();
+  if (auto* r = engine::RectTransform::Of(g->transform())) r->SyncTree();
   MarkParentLayout(g);
 }
 

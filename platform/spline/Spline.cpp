@@ -39,9 +39,6 @@ float SqrDistanceToBox(Vector3 p, Vector3 min, Vector3 max) {
 }
 }  // namespace
 
-Spline::Spline(const Spline& other)
-    : engine::Component(other), controlPoints(other.controlPoints), resolution(other.resolution) {}
-
 void Spline::SetPoints(std::vector<Vector3> localPoints) {
   controlPoints = std::move(localPoints);
   dirty = true;

@@ -34,8 +34,6 @@ class Spline : public engine::Component {
   static constexpr std::string_view TypeName = "Spline";
 
   Spline() = default;
-  /// Copies the points and the resolution, not the measured polyline.
-  Spline(const Spline& other);
   ~Spline() override = default;
 
   const std::vector<engine::Vector3>& points() const { return controlPoints; }

@@ -9,7 +9,7 @@ using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 
-RectTransform* Unmask::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Unmask::rectTransform() const { return RectTransform::Of(transform()); }
 
 void Unmask::FitTo(RectTransform* target) {
   RectTransform* self = rectTransform();

@@ -15,7 +15,7 @@ void LevelBar::OnEnable() {
   SetText();
 }
 
-void LevelBar::OnDisable() { levelLoaded->Reset(); }
+void LevelBar::OnDisable() { levelLoaded.Reset(); }
 
 void LevelBar::SetText() {
   engine::Text* label = levelText.Get();

@@ -10,7 +10,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Text.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::UI::Level {
 
@@ -32,7 +31,7 @@ class LevelBar : public engine::Behaviour {
   }
 
  private:
-  Screens::RuntimeState<engine::Subscription> levelLoaded;
+  engine::Subscription levelLoaded;
 };
 
 }  // namespace Core::UI::Level

@@ -24,11 +24,11 @@ void StageBar::Redraw() {
 
   const LevelData* level = GameLevelsManager::CurrentLevelData();
   const int stageCount = level ? static_cast<int>(level->levelStages.size()) : 0;
-  if (stageCount < 2 || persistentData.get() == nullptr) {
+  if (stageCount < 2 || persistentData == nullptr) {
     if (content) content->gameObject()->SetActive(false);
     return;
   }
-  const int stageIndex = persistentData.get()->general->gameLevelStageIndex.value();
+  const int stageIndex = persistentData->general->gameLevelStageIndex.value();
   if (content) content->gameObject()->SetActive(true);
   for (int i = 0; i < stageCount; ++i) {
     const bool cleared = i < stageIndex;

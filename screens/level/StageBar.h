@@ -12,7 +12,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/LayoutGroup.h"
-#include "screens/RuntimeState.h"
 #include "screens/level/StageBarCell.h"
 #include "screens/level/StageBarLine.h"
 
@@ -45,7 +44,7 @@ class StageBar : public engine::Behaviour {
   }
 
  private:
-  Screens::RuntimeState<::Infrastructure::Services::PersistentData*> persistentData;
+  ::Infrastructure::Services::PersistentData* persistentData{};
 };
 
 }  // namespace Core::UI::Level

@@ -7,7 +7,7 @@
 
 namespace Core::MainMenu::BattleTab {
 
-engine::RectTransform* BattleScreen::RectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* BattleScreen::RectTransform() const { return engine::RectTransform::Of(transform()); }
 
 void BattleScreen::ShowTab() { IMenuUIProvider::ShowBattleTab(); }
 

@@ -10,16 +10,16 @@ namespace Core::MainMenu {
 
 using Features::SimpleAnimation::SimpleAnimationExtensions;
 
-engine::RectTransform* MenuScreen::RectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* MenuScreen::RectTransform() const { return engine::RectTransform::Of(transform()); }
 
 void MenuScreen::Awake() {
   SelectDefaultButton();
   for (const auto& b : menuButtons)
     if (MenuTabButton* button = b.Get())
-      clicks->Add(button->OnClicked.Subscribe([this](MenuTabButton* clicked) { OnButtonClicked(clicked); }));
+      clicks.Add(button->OnClicked.Subscribe([this](MenuTabButton* clicked) { OnButtonClicked(clicked); }));
 }
 
-void MenuScreen::OnDestroy() { clicks->Reset(); }
+void MenuScreen::OnDestroy() { clicks.Reset(); }
 
 void MenuScreen::SelectDefaultButton() {
   for (const auto& b : menuButtons) {

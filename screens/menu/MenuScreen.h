@@ -15,7 +15,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/LayoutGroup.h"
-#include "screens/RuntimeState.h"
 #include "screens/menu/MenuTabButton.h"
 
 namespace Core::MainMenu {
@@ -70,7 +69,7 @@ class MenuScreen : public engine::Behaviour, public Core::UI::Foundation::IConfi
   void SelectButton(MenuTabButton* button);
   void OnButtonClicked(MenuTabButton* button);
 
-  Screens::RuntimeState<engine::SubscriptionSet> clicks;
+  engine::SubscriptionSet clicks;
 };
 
 }  // namespace Core::MainMenu

@@ -23,8 +23,8 @@ void MenuTabButton::Awake() {
 }
 
 void MenuTabButton::OnDestroy() {
-  click->Reset();
-  scaleTween->Kill();
+  click.Reset();
+  scaleTween.Kill();
 }
 
 void MenuTabButton::OnButtonClick() {
@@ -54,11 +54,11 @@ void MenuTabButton::SetState(bool selected, bool withAnimation) {
   if (engine::Text* title = titleText.Get()) title->color = selected ? selectedTextColor : unselectedTextColor;
   if (engine::Image* image = icon.Get()) {
     if (withAnimation) {
-      scaleTween->Kill();
+      scaleTween.Kill();
       scaleTween = preset.CreateTween(image->transform(), {});
-      scaleTween->Play();
+      scaleTween.Play();
     } else {
-      scaleTween->Kill();  // a running scale would move the icon off the state it jumped to
+      scaleTween.Kill();  // a running scale would move the icon off the state it jumped to
       image->transform()->localScale = preset.targetScale;
     }
   }

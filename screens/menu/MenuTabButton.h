@@ -21,7 +21,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tween.h"
-#include "screens/RuntimeState.h"
 #include "ui_anim/presets/ScalePreset.h"
 
 namespace Core::MainMenu {
@@ -72,9 +71,9 @@ class MenuTabButton : public engine::Behaviour {
   void OnButtonClick();
   void SetState(bool selected, bool withAnimation);
 
-  Screens::RuntimeState<tween::Tween> scaleTween;
-  Screens::RuntimeState<engine::Subscription> click;
-  Screens::RuntimeState<bool> isLocked;
+  tween::Tween scaleTween;
+  engine::Subscription click;
+  bool isLocked{};
 };
 
 }  // namespace Core::MainMenu

@@ -12,7 +12,7 @@ void MenuTabSelectHelper::Awake() {
     click = button->OnClicked.Subscribe([this](MenuTabButton*) { OnClicked(); });
 }
 
-void MenuTabSelectHelper::OnDestroy() { click->Reset(); }
+void MenuTabSelectHelper::OnDestroy() { click.Reset(); }
 
 void MenuTabSelectHelper::OnClicked() {
   std::function<void()> show = ShowOperation();

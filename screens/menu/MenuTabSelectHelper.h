@@ -10,7 +10,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
-#include "screens/RuntimeState.h"
 #include "screens/menu/MenuTabButton.h"
 
 namespace Core::MainMenu::BattleTab {
@@ -34,7 +33,7 @@ class MenuTabSelectHelper : public engine::Behaviour {
  private:
   void OnClicked();
 
-  Screens::RuntimeState<engine::Subscription> click;
+  engine::Subscription click;
 };
 
 }  // namespace Core::MainMenu::BattleTab

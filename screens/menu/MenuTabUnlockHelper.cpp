@@ -14,14 +14,14 @@ void MenuTabUnlockHelper::Start() {
     return;
   }
   available = OnAvailable().Subscribe([this] {
-    available->Reset();
+    available.Reset();
     Unlock();
   });
   if (engine::Text* text = lockedText.Get())
     text->text = Screens::FormatText(lockedTextFormat, std::to_string(AvailableAfterLevel() + 1));
 }
 
-void MenuTabUnlockHelper::OnDestroy() { available->Reset(); }
+void MenuTabUnlockHelper::OnDestroy() { available.Reset(); }
 
 void MenuTabUnlockHelper::Unlock() {
   if (MenuTabButton* button = menuButton.Get()) button->Unlock();

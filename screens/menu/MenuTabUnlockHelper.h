@@ -12,7 +12,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Text.h"
-#include "screens/RuntimeState.h"
 #include "screens/menu/MenuTabButton.h"
 
 namespace Core::MainMenu {
@@ -43,7 +42,7 @@ class MenuTabUnlockHelper : public engine::Behaviour {
  private:
   void Unlock();
 
-  Screens::RuntimeState<engine::Subscription> available;
+  engine::Subscription available;
 };
 
 }  // namespace Core::MainMenu

@@ -26,9 +26,9 @@ ITalentsUnlockScreen* MenuUIProvider::TalentsUnlockScreen() {
 void MenuUIProvider::ManualAwake() {
   instance = this;
   Publish(this, this);
-  talentsRequests->Reset();
-  talentsRequests->Add(TalentService::CreateTalentsTabRequest.Subscribe([] { CreateTalentsTab(); }));
-  talentsRequests->Add(TalentService::ShowTalentsTabRequest.Subscribe([] { ShowTalentsTab(); }));
+  talentsRequests.Reset();
+  talentsRequests.Add(TalentService::CreateTalentsTabRequest.Subscribe([] { CreateTalentsTab(); }));
+  talentsRequests.Add(TalentService::ShowTalentsTabRequest.Subscribe([] { ShowTalentsTab(); }));
   // The talents may have opened at boot, before any menu was set up to hear the request.
   if (TalentService::IsAvailable()) CreateTalentsTab();
 }

@@ -28,7 +28,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "screens/RuntimeState.h"
 #include "screens/menu/BattleScreen.h"
 #include "screens/menu/MenuScreen.h"
 
@@ -97,7 +96,7 @@ class MenuUIProvider : public engine::DataAsset,
   static ITalentsTab* TalentsTabScreen();
   static ITalentsUnlockScreen* TalentsUnlockScreen();
 
-  Screens::RuntimeState<engine::SubscriptionSet> talentsRequests;
+  engine::SubscriptionSet talentsRequests;
   static inline engine::Ref<MenuUIProvider> instance;
 };
 

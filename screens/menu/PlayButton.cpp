@@ -12,7 +12,7 @@ void PlayButton::OnEnable() {
   }
 }
 
-void PlayButton::OnDisable() { click->Reset(); }
+void PlayButton::OnDisable() { click.Reset(); }
 
 void PlayButton::OnButtonClick() {
   // Hiding the battle tab destroys this button's object: it reads as destroyed from then on but

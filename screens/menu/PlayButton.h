@@ -10,7 +10,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Button.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::MainMenu::BattleTab {
 
@@ -32,7 +31,7 @@ class PlayButton : public engine::Behaviour {
  private:
   void OnButtonClick();
 
-  Screens::RuntimeState<engine::Subscription> click;
+  engine::Subscription click;
 };
 
 }  // namespace Core::MainMenu::BattleTab

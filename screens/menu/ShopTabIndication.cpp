@@ -6,7 +6,7 @@ namespace Core::MainMenu::ShopTab {
 
 void ShopTabIndication::OnEnable() {
   timer = std::make_unique<SavableTimer>(this, TimerID);
-  const bool ready = !timer.get()->HasProgress() && timer.get()->IsCompleted() && ShopService::IsAvailable();
+  const bool ready = !timer->HasProgress() && timer->IsCompleted() && ShopService::IsAvailable();
   if (engine::GameObject* mark = indicator.Get()) mark->SetActive(ready);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::MainMenu::ShopTab {
 
@@ -29,7 +28,7 @@ class ShopTabIndication : public engine::Behaviour {
   }
 
  private:
-  Screens::RuntimeState<std::unique_ptr<SavableTimer>> timer;
+  std::unique_ptr<SavableTimer> timer;
 };
 
 }  // namespace Core::MainMenu::ShopTab

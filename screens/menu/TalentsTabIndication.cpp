@@ -10,7 +10,7 @@ void TalentsTabIndication::OnEnable() {
   Refresh();
 }
 
-void TalentsTabIndication::OnDisable() { purchased->Reset(); }
+void TalentsTabIndication::OnDisable() { purchased.Reset(); }
 
 void TalentsTabIndication::Refresh() {
   using ::Infrastructure::Services::Service;

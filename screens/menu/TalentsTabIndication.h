@@ -8,7 +8,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::MainMenu::BattleTab {
 
@@ -28,7 +27,7 @@ class TalentsTabIndication : public engine::Behaviour {
   }
 
  private:
-  Screens::RuntimeState<engine::Subscription> purchased;
+  engine::Subscription purchased;
 };
 
 }  // namespace Core::MainMenu::BattleTab

@@ -31,7 +31,7 @@ void StopShine(ui_effects::Shine* shine) {
 }
 }  // namespace
 
-engine::RectTransform* RateUsPopup::RectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* RateUsPopup::RectTransform() const { return engine::RectTransform::Of(transform()); }
 
 void RateUsPopup::Awake() {
   engine::SubscriptionSet& subs = clicks;
@@ -43,7 +43,7 @@ void RateUsPopup::Awake() {
 }
 
 void RateUsPopup::OnDestroy() {
-  clicks->Reset();
+  clicks.Reset();
   for (const Star& star : stars)
     if (ui_effects::Shine* shine = star.shiny.Get()) tween::Kill(shine);
 }

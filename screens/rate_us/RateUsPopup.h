@@ -17,7 +17,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/ui_effects/Shine.h"
-#include "screens/RuntimeState.h"
 
 namespace Wexlor::Features::RatePopup {
 
@@ -80,8 +79,8 @@ class RateUsPopup : public engine::Behaviour, public Core::UI::Foundation::IConf
   }
 
  private:
-  Screens::RuntimeState<int> rating;
-  Screens::RuntimeState<engine::SubscriptionSet> clicks;
+  int rating{};
+  engine::SubscriptionSet clicks;
 };
 
 }  // namespace Wexlor::Features::RatePopup

@@ -23,10 +23,10 @@ void RateUsService::OnServiceCreated() {
 }
 
 void RateUsService::OnServiceDestroyed() {
-  levelState->Reset();
-  timerComplete->Reset();
-  if (Core::Helpers::Timer* t = timer.get().get()) t->Stop();
-  timer.get().reset();
+  levelState.Reset();
+  timerComplete.Reset();
+  if (Core::Helpers::Timer* t = timer.get()) t->Stop();
+  timer.reset();
 }
 
 void RateUsService::HandleRemoteData(RemoteDataBase*) {
@@ -38,7 +38,7 @@ void RateUsService::HandleRemoteData(RemoteDataBase*) {
 }
 
 bool RateUsService::IsWaiting() const {
-  const Core::Helpers::Timer* t = timer.get().get();
+  const Core::Helpers::Timer* t = timer.get();
   return t != nullptr && t->IsWork();
 }
 
@@ -47,14 +47,14 @@ void RateUsService::OnLevelStateChanged(LevelState state) {
   if (!Service::Has<PersistentData>()) return;
   // The stored level is still the one being completed: it advances after this state.
   if (Service::Get<PersistentData>().general->gameLevelIndex.value() < remoteData.showAfterCompleteLevel) return;
-  levelState->Reset();
+  levelState.Reset();
   timer = std::make_unique<Core::Helpers::Timer>(nullptr);
-  timerComplete = timer.get()->OnComplete.Subscribe([this](Core::Helpers::Timer&, engine::TimeSpan) { OnTimerComplete(); });
-  timer.get()->Start(remoteData.showDelayInSeconds, false);
+  timerComplete = timer->OnComplete.Subscribe([this](Core::Helpers::Timer&, engine::TimeSpan) { OnTimerComplete(); });
+  timer->Start(remoteData.showDelayInSeconds, false);
 }
 
 void RateUsService::OnTimerComplete() {
-  timerComplete->Reset();
+  timerComplete.Reset();
   engine::Debug::Log(Extensions::SetColor(TriggeredLog, engine::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f)));
   using Wexlor::Features::RatePopup::RatePopupController;
   RatePopupController::ShowRatePopup();

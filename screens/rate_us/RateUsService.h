@@ -22,7 +22,6 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/TimeSpan.h"
-#include "screens/RuntimeState.h"
 
 class RateUsService : public engine::DataAsset, public ::Infrastructure::Services::IService, public IRemoteDataHandler {
  public:
@@ -81,8 +80,8 @@ class RateUsService : public engine::DataAsset, public ::Infrastructure::Service
   void OnLevelStateChanged(LevelState state);
   void OnTimerComplete();
 
-  Screens::RuntimeState<std::optional<RemoteData>> authored;
-  Screens::RuntimeState<engine::Subscription> levelState;
-  Screens::RuntimeState<std::unique_ptr<Core::Helpers::Timer>> timer;
-  Screens::RuntimeState<engine::Subscription> timerComplete;
+  std::optional<RemoteData> authored;
+  engine::Subscription levelState;
+  std::unique_ptr<Core::Helpers::Timer> timer;
+  engine::Subscription timerComplete;
 };

@@ -21,7 +21,7 @@ void RateUsUIProvider::HidePopup() {
 }
 
 void RateUsUIProvider::InternalShowPopup() {
-  if (spawnedPopup->Get()) return;
+  if (spawnedPopup.Get()) return;
   if (popupPrefab == nullptr) {
     engine::Debug::LogError("RateUsUIProvider " + name + ": no rating dialog template is set.");
     return;
@@ -33,7 +33,7 @@ void RateUsUIProvider::InternalShowPopup() {
 }
 
 void RateUsUIProvider::InternalHidePopup() {
-  RateUsPopup* popup = spawnedPopup->Get();
+  RateUsPopup* popup = spawnedPopup.Get();
   if (popup == nullptr) return;
   UIContainer::UnregisterUI(popup);
   engine::Ref<RateUsPopup> hiding = popup;

@@ -12,7 +12,6 @@
 #include "platform/engine/RefField.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
-#include "screens/RuntimeState.h"
 #include "screens/rate_us/RateUsPopup.h"
 #include "studio/rate_popup/IRateUsUIProvider.h"
 
@@ -31,7 +30,7 @@ class RateUsUIProvider : public Core::UI::Providers::UIProviderBase,
 
   static RateUsUIProvider* Instance() { return instance.Get(); }
   /// The live dialog (none once destroyed).
-  Wexlor::Features::RatePopup::RateUsPopup* SpawnedPopup() const { return spawnedPopup->Get(); }
+  Wexlor::Features::RatePopup::RateUsPopup* SpawnedPopup() const { return spawnedPopup.Get(); }
 
   /// Closes the dialog of the provider that ran its manual awake last.
   static void HidePopup();
@@ -61,7 +60,7 @@ class RateUsUIProvider : public Core::UI::Providers::UIProviderBase,
  private:
   void InternalHidePopup();
 
-  Screens::RuntimeState<engine::Ref<Wexlor::Features::RatePopup::RateUsPopup>> spawnedPopup;
+  engine::Ref<Wexlor::Features::RatePopup::RateUsPopup> spawnedPopup;
   // A copy of an event has no subscribers.
   engine::Event<const AddToChainData&> addToChain;
   engine::Event<IUIChainProvider*> continueChain;

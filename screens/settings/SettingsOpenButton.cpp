@@ -7,7 +7,7 @@
 namespace Core::UI::Providers {
 
 engine::RectTransform* SettingsOpenButton::RectTransform() const {
-  return dynamic_cast<engine::RectTransform*>(transform());
+  return engine::RectTransform::Of(transform());
 }
 
 void SettingsOpenButton::Awake() {
@@ -18,6 +18,6 @@ void SettingsOpenButton::OnEnable() {
   if (engine::Button* b = button.Get()) click = b->onClick.Subscribe([] { ISettingsUIProvider::Show(); });
 }
 
-void SettingsOpenButton::OnDisable() { click->Reset(); }
+void SettingsOpenButton::OnDisable() { click.Reset(); }
 
 }  // namespace Core::UI::Providers

@@ -8,7 +8,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Button.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::UI::Providers {
 
@@ -31,7 +30,7 @@ class SettingsOpenButton : public engine::Behaviour, public IUIElement {
   }
 
  private:
-  Screens::RuntimeState<engine::Subscription> click;
+  engine::Subscription click;
 };
 
 }  // namespace Core::UI::Providers

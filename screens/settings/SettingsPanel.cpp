@@ -17,7 +17,7 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 using ::Infrastructure::Services::PersistentData;
 using ::Infrastructure::Services::Service;
 
-engine::RectTransform* SettingsPanel::RectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* SettingsPanel::RectTransform() const { return engine::RectTransform::Of(transform()); }
 
 void SettingsPanel::ManualAwake() {
   persistentData = &Service::Get<PersistentData>();
@@ -34,7 +34,7 @@ void SettingsPanel::ManualAwake() {
   }
   if (vibration) subs += vibration->OnVibrationValueChanged.Subscribe([this](bool v) { OnVibrationValueChanged(v); });
 
-  PersistentData::SaveData& saved = *persistentData.get()->general;
+  PersistentData::SaveData& saved = *persistentData->general;
   if (audio) audio->Init(saved.soundsSettings.value(), saved.musicSettings.value());
   if (vibration) vibration->Init(saved.vibrationSettings.value());
   if (engine::Text* version = appVersionText.Get())
@@ -42,7 +42,7 @@ void SettingsPanel::ManualAwake() {
   if (engine::Button* restore = restorePurchaseButton.Get()) restore->gameObject()->SetActive(false);
 }
 
-void SettingsPanel::OnDestroy() { subscriptions->Reset(); }
+void SettingsPanel::OnDestroy() { subscriptions.Reset(); }
 
 void SettingsPanel::Show() { SimpleAnimationExtensions::SetActiveWithAnimation(content.Get()); }
 
@@ -65,15 +65,15 @@ void SettingsPanel::OnRestorePurchaseButtonClicked() {
 }
 
 void SettingsPanel::OnSoundsSettingsChanged(float value) {
-  PersistentData::SaveData& saved = *persistentData.get()->general;
+  PersistentData::SaveData& saved = *persistentData->general;
   saved.soundsSettings.SetValue(value);
   saved.musicSettings.SetValue(value);
 }
 
-void SettingsPanel::OnMusicSettingsChanged(float value) { persistentData.get()->general->musicSettings.SetValue(value); }
+void SettingsPanel::OnMusicSettingsChanged(float value) { persistentData->general->musicSettings.SetValue(value); }
 
 void SettingsPanel::OnVibrationValueChanged(bool value) {
-  persistentData.get()->general->vibrationSettings.SetValue(value);
+  persistentData->general->vibrationSettings.SetValue(value);
   haptics::Haptics::SetEnabled(value);
   if (value) haptics::Haptics::MediumTap();
 }

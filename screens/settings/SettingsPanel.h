@@ -19,7 +19,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
-#include "screens/RuntimeState.h"
 #include "screens/settings/UISettingsAudio.h"
 #include "screens/settings/UISettingsVibration.h"
 
@@ -77,8 +76,8 @@ class SettingsPanel : public engine::Behaviour,
   void OnMusicSettingsChanged(float value);
   void OnVibrationValueChanged(bool value);
 
-  Screens::RuntimeState<::Infrastructure::Services::PersistentData*> persistentData;
-  Screens::RuntimeState<engine::SubscriptionSet> subscriptions;
+  ::Infrastructure::Services::PersistentData* persistentData{};
+  engine::SubscriptionSet subscriptions;
 };
 
 }  // namespace Core::UI::Providers

@@ -17,7 +17,7 @@ void SettingsUIProvider::ManualAwake() {
 }
 
 void SettingsUIProvider::InternalShowOpenButton() {
-  if (openButton->Get()) return;
+  if (openButton.Get()) return;
   if (openButtonPrefab == nullptr) {
     engine::Debug::LogError("SettingsUIProvider " + name + ": no settings button template is set.");
     return;
@@ -28,15 +28,15 @@ void SettingsUIProvider::InternalShowOpenButton() {
 }
 
 void SettingsUIProvider::InternalHideOpenButton() {
-  SettingsOpenButton* button = openButton->Get();
+  SettingsOpenButton* button = openButton.Get();
   if (button == nullptr) return;
   UIContainer::UnregisterUI(button);
   engine::Destroy(button->gameObject());
-  openButton->Reset();
+  openButton.Reset();
 }
 
 void SettingsUIProvider::InternalShow() {
-  if (settingsPanel->Get()) return;
+  if (settingsPanel.Get()) return;
   if (settingsPrefab == nullptr) {
     engine::Debug::LogError("SettingsUIProvider " + name + ": no settings panel template is set.");
     return;
@@ -49,7 +49,7 @@ void SettingsUIProvider::InternalShow() {
 }
 
 void SettingsUIProvider::InternalHide() {
-  SettingsPanel* panel = settingsPanel->Get();
+  SettingsPanel* panel = settingsPanel.Get();
   if (panel == nullptr) return;
   engine::Ref<SettingsPanel> hiding = panel;
   panel->Hide([hiding] {

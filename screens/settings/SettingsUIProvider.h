@@ -15,7 +15,6 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
-#include "screens/RuntimeState.h"
 #include "screens/settings/SettingsOpenButton.h"
 #include "screens/settings/SettingsPanel.h"
 
@@ -36,8 +35,8 @@ class SettingsUIProvider : public engine::DataAsset,
   static SettingsUIProvider* Instance() { return instance.Get(); }
 
   /// The live panel and button (none while they do not exist).
-  SettingsPanel* Panel() const { return settingsPanel->Get(); }
-  SettingsOpenButton* OpenButton() const { return openButton->Get(); }
+  SettingsPanel* Panel() const { return settingsPanel.Get(); }
+  SettingsOpenButton* OpenButton() const { return openButton.Get(); }
 
   /// Publishes this provider, then puts the settings button up.
   void ManualAwake() override;
@@ -69,8 +68,8 @@ class SettingsUIProvider : public engine::DataAsset,
   void InternalHide() override;
 
  private:
-  Screens::RuntimeState<engine::Ref<SettingsPanel>> settingsPanel;
-  Screens::RuntimeState<engine::Ref<SettingsOpenButton>> openButton;
+  engine::Ref<SettingsPanel> settingsPanel;
+  engine::Ref<SettingsOpenButton> openButton;
   // A copy of an event has no subscribers.
   engine::Event<const AddToChainData&> addToChain;
   engine::Event<IUIChainProvider*> continueChain;

@@ -16,12 +16,12 @@ void UISettingsAudio::Init(float soundsSettings, float musicSettings) {
   SwitchParts(on);
 }
 
-void UISettingsAudio::OnDestroy() { toggleChanged->Reset(); }
+void UISettingsAudio::OnDestroy() { toggleChanged.Reset(); }
 
 void UISettingsAudio::OnToggleValueChanged(bool enable) {
   OnSoundToggleValueChanged(enable);
-  lastSoundsValue = std::max(lastSoundsValue.get(), 0.1f);
-  OnSoundsSettingsChanged(enable ? lastSoundsValue.get() : 0.0f);
+  lastSoundsValue = std::max(lastSoundsValue, 0.1f);
+  OnSoundsSettingsChanged(enable ? lastSoundsValue : 0.0f);
   haptics::Haptics::MediumTap();
   SwitchParts(enable);
 }

@@ -12,7 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Toggle.h"
-#include "screens/RuntimeState.h"
 
 namespace UI::Settings {
 
@@ -50,9 +49,9 @@ class UISettingsAudio : public engine::Behaviour {
   void OnToggleValueChanged(bool enable);
   void SwitchParts(bool on);
 
-  Screens::RuntimeState<float> lastMusicValue;
-  Screens::RuntimeState<float> lastSoundsValue;
-  Screens::RuntimeState<engine::Subscription> toggleChanged;
+  float lastMusicValue{};
+  float lastSoundsValue{};
+  engine::Subscription toggleChanged;
 };
 
 }  // namespace UI::Settings

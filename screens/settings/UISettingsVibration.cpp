@@ -14,7 +14,7 @@ void UISettingsVibration::Init(bool vibrationEnable) {
   SwitchParts(vibrationEnable);
 }
 
-void UISettingsVibration::OnDestroy() { toggleChanged->Reset(); }
+void UISettingsVibration::OnDestroy() { toggleChanged.Reset(); }
 
 void UISettingsVibration::OnToggleValueChanged(bool enable) {
   OnVibrationToggleValueChanged(enable);

@@ -13,7 +13,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/engine/ui/Toggle.h"
-#include "screens/RuntimeState.h"
 
 namespace UI::Settings {
 
@@ -50,7 +49,7 @@ class UISettingsVibration : public engine::Behaviour {
   void OnToggleValueChanged(bool enable);
   void SwitchParts(bool on);
 
-  Screens::RuntimeState<engine::Subscription> toggleChanged;
+  engine::Subscription toggleChanged;
 };
 
 }  // namespace UI::Settings

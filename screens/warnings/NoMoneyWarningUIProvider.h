@@ -35,7 +35,7 @@ class NoMoneyWarningUIProvider : public WarningUIProvider<WarningKind::NoMoney, 
   Core::UI::Warnings::NoMoneyWarning* Template() const override { return noMoneyWarningPrefab; }
 
   void InternalHideImmediately() override {
-    Core::UI::Warnings::NoMoneyWarning* toast = spawned->Get();
+    Core::UI::Warnings::NoMoneyWarning* toast = spawned.Get();
     if (toast == nullptr) return;
     toast->HideImmediately();
     Release(toast);

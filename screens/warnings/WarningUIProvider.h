@@ -20,7 +20,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::UI::Providers {
 
@@ -34,11 +33,11 @@ class WarningUIProvider : public UIProviderBase,
 
   int GeneralOrder() const { return generalOrder; }
   /// The time-out since the last toast has passed.
-  bool IsCanBeShown() const { return engine::Time::time() > lastDisplayTime.get() + displayTimeout; }
+  bool IsCanBeShown() const { return engine::Time::time() > lastDisplayTime + displayTimeout; }
   /// Game time of the last toast shown since the manual awake (0 before any).
   float LastDisplayTime() const { return lastDisplayTime; }
   /// The live toast (none while there is none).
-  View* Spawned() const { return spawned->Get(); }
+  View* Spawned() const { return spawned.Get(); }
 
   /// Publishes the provider and clears the time of the last toast.
   void ManualAwake() override {
@@ -52,7 +51,7 @@ class WarningUIProvider : public UIProviderBase,
 
   void InternalShow(engine::Vector3 position) override {
     if (!IsCanBeShown()) return;
-    View* view = spawned->Get();
+    View* view = spawned.Get();
     if (view == nullptr) {
       View* prefab = Template();
       if (prefab == nullptr) {
@@ -68,7 +67,7 @@ class WarningUIProvider : public UIProviderBase,
   }
 
   void InternalHide() override {
-    View* view = spawned->Get();
+    View* view = spawned.Get();
     if (view == nullptr) return;
     engine::Ref<View> hiding = view;
     view->Hide([this, hiding] { Release(hiding.Get()); });
@@ -79,13 +78,13 @@ class WarningUIProvider : public UIProviderBase,
     if (view == nullptr) return;
     ::Infrastructure::UI::UIContainer::UnregisterUI(view);
     engine::Destroy(view->gameObject());
-    if (spawned->Get() == nullptr) spawned->Reset();
+    if (spawned.Get() == nullptr) spawned.Reset();
   }
 
-  Screens::RuntimeState<engine::Ref<View>> spawned;
+  engine::Ref<View> spawned;
 
  private:
-  Screens::RuntimeState<float> lastDisplayTime;
+  float lastDisplayTime{};
 };
 
 }  // namespace Core::UI::Providers

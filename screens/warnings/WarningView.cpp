@@ -6,9 +6,9 @@
 
 namespace Core::UI::Warnings {
 
-engine::RectTransform* WarningView::RectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* WarningView::RectTransform() const { return engine::RectTransform::Of(transform()); }
 
-void WarningView::OnDestroy() { scaleTween->Kill(); }
+void WarningView::OnDestroy() { scaleTween.Kill(); }
 
 void WarningView::Show(engine::Vector3 position) {
   engine::Transform* c = content.Get();
@@ -21,7 +21,7 @@ void WarningView::Show(engine::Vector3 position) {
   c->SetPosition(position);
   c->localScale = engine::Vector3::zero;
   c->gameObject()->SetActive(true);
-  scaleTween = tween::DOScale(c, defaultScale.get(), showTime).SetEase(showCurve).OnComplete([this] {
+  scaleTween = tween::DOScale(c, defaultScale, showTime).SetEase(showCurve).OnComplete([this] {
     HideThroughProvider();
   });
 }

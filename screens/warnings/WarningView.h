@@ -20,7 +20,6 @@
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "screens/RuntimeState.h"
 
 namespace Core::UI::Warnings {
 
@@ -57,13 +56,13 @@ class WarningView : public engine::Behaviour, public Core::UI::Foundation::IConf
   /// Asks the toast's own provider to hide it (when the grow has ended).
   virtual void HideThroughProvider() = 0;
   /// Kills the running animation without completing it.
-  void KillAnimation() { scaleTween->Kill(); }
+  void KillAnimation() { scaleTween.Kill(); }
 
-  Screens::RuntimeState<tween::Tween> scaleTween;
+  tween::Tween scaleTween;
 
  private:
-  Screens::RuntimeState<engine::Vector3> defaultScale;
-  Screens::RuntimeState<bool> hasDefaultScale;
+  engine::Vector3 defaultScale;
+  bool hasDefaultScale{};
 };
 
 }  // namespace Core::UI::Warnings

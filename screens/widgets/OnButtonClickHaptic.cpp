@@ -9,7 +9,7 @@ void OnButtonClickHaptic::Awake() {
   if (engine::Button* b = button.Get()) click = b->onClick.Subscribe([this] { OnClick(); });
 }
 
-void OnButtonClickHaptic::OnDestroy() { click->Reset(); }
+void OnButtonClickHaptic::OnDestroy() { click.Reset(); }
 
 void OnButtonClickHaptic::OnClick() const {
   switch (hapticType) {

@@ -8,7 +8,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Button.h"
-#include "screens/RuntimeState.h"
 
 namespace Helpers::UI {
 
@@ -34,7 +33,7 @@ class OnButtonClickHaptic : public engine::Behaviour {
  private:
   void OnClick() const;
 
-  Screens::RuntimeState<engine::Subscription> click;
+  engine::Subscription click;
 };
 
 }  // namespace Helpers::UI

@@ -11,12 +11,12 @@ void OnButtonClickShake::OnEnable() {
 }
 
 void OnButtonClickShake::OnDisable() {
-  shakeTween->Kill(true);
-  click->Reset();
+  shakeTween.Kill(true);
+  click.Reset();
 }
 
 void OnButtonClickShake::OnClick() {
-  shakeTween->Kill(true);
+  shakeTween.Kill(true);
   shakeTween = shakePreset.CreateTween(transform(), {});
 }
 

@@ -9,7 +9,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/tween/Tween.h"
-#include "screens/RuntimeState.h"
 #include "ui_anim/presets/PunchPreset.h"
 
 namespace Helpers::UI {
@@ -35,8 +34,8 @@ class OnButtonClickShake : public engine::Behaviour {
  private:
   void OnClick();
 
-  Screens::RuntimeState<tween::Tween> shakeTween;
-  Screens::RuntimeState<engine::Subscription> click;
+  tween::Tween shakeTween;
+  engine::Subscription click;
 };
 
 }  // namespace Helpers::UI

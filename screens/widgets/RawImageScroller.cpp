@@ -13,7 +13,7 @@ void RawImageScroller::OnDisable() { engine::StopRoutine(scrollRoutine); }
 
 engine::Routine RawImageScroller::Scroll() {
   while (true) {
-    if (engine::RawImage* image = _image->Get()) {
+    if (engine::RawImage* image = _image.Get()) {
       const float dt = engine::Time::deltaTime();
       image->uvRect.x -= _scrollSpeed * _xDirection * dt;
       image->uvRect.y += _scrollSpeed * _yDirection * dt;

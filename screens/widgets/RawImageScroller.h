@@ -10,7 +10,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/RawImage.h"
-#include "screens/RuntimeState.h"
 
 class RawImageScroller : public engine::Behaviour {
  public:
@@ -34,6 +33,6 @@ class RawImageScroller : public engine::Behaviour {
  private:
   engine::Routine Scroll();
 
-  Screens::RuntimeState<engine::Ref<engine::RawImage>> _image;
-  Screens::RuntimeState<engine::RoutineHandle> scrollRoutine;
+  engine::Ref<engine::RawImage> _image;
+  engine::RoutineHandle scrollRoutine;
 };

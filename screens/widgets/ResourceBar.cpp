@@ -20,19 +20,19 @@ void ResourceBar::Hide() {
 
 void ResourceBar::OnEnable() {
   resourcesData = &Service::Get<ResourcesData>();
-  Redraw(resourcesData.get()->GetValue(consumableType));
+  Redraw(resourcesData->GetValue(consumableType));
   Subscribe();
 }
 
 void ResourceBar::OnDisable() { Unsubscribe(); }
 
 void ResourceBar::Subscribe() {
-  valueChanged = resourcesData.get()->OnValueChanged.Subscribe([this](ConsumableType type, float value, const std::string&) {
+  valueChanged = resourcesData->OnValueChanged.Subscribe([this](ConsumableType type, float value, const std::string&) {
     if (type == consumableType) Redraw(value);
   });
 }
 
-void ResourceBar::Unsubscribe() { valueChanged->Reset(); }
+void ResourceBar::Unsubscribe() { valueChanged.Reset(); }
 
 void ResourceBar::Redraw(float value) {
   engine::Text* text = valueText.Get();

@@ -11,7 +11,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Text.h"
-#include "screens/RuntimeState.h"
 
 class ResourcesData;
 
@@ -42,8 +41,8 @@ class ResourceBar : public engine::Behaviour {
   virtual void Unsubscribe();
   virtual void Redraw(float value);
 
-  Screens::RuntimeState<ResourcesData*> resourcesData;
+  ResourcesData* resourcesData{};
 
  private:
-  Screens::RuntimeState<engine::Subscription> valueChanged;
+  engine::Subscription valueChanged;
 };

@@ -12,7 +12,6 @@ class HalvoraCrossPromoWindowAnimation : public WindowAnimationBase {
  public:
   static constexpr std::string_view TypeName = "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoWindowAnimation";
   HalvoraCrossPromoWindowAnimation() : WindowAnimationBase(Timing{0.5f, 0.5f, true}) {}
-  HalvoraCrossPromoWindowAnimation(const HalvoraCrossPromoWindowAnimation&) = default;
 };
 
 }  // namespace Wexlor::HalvoraExternals::CrossPromo

@@ -10,7 +10,6 @@ class Rotator : public RotatorBase {
  public:
   static constexpr std::string_view TypeName = "Wexlor.HalvoraExternals.CrossPromo.Rotator";
   Rotator() = default;
-  Rotator(const Rotator&) = default;
 };
 
 }  // namespace Wexlor::HalvoraExternals::CrossPromo

@@ -10,7 +10,6 @@ class UpDownScaler : public UpDownScalerBase {
  public:
   static constexpr std::string_view TypeName = "Wexlor.HalvoraExternals.CrossPromo.UpDownScaler";
   UpDownScaler() = default;
-  UpDownScaler(const UpDownScaler&) = default;
 };
 
 }  // namespace Wexlor::HalvoraExternals::CrossPromo

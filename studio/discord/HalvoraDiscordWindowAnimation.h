@@ -11,7 +11,6 @@ class HalvoraDiscordWindowAnimation : public WindowAnimationBase {
  public:
   static constexpr std::string_view TypeName = "Wexlor.HalvoraExternals.Discord.HalvoraDiscordWindowAnimation";
   HalvoraDiscordWindowAnimation() : WindowAnimationBase(Timing{0.1f, 0.0f, false}) {}
-  HalvoraDiscordWindowAnimation(const HalvoraDiscordWindowAnimation&) = default;
 };
 
 }  // namespace Wexlor::HalvoraExternals::Discord

@@ -64,12 +64,6 @@ class AdaptivePerformanceController : public engine::Behaviour, public Core::Inf
   static inline engine::Event<int> OnQualityChangeEvent;
 
   AdaptivePerformanceController() = default;
-  /// Copies the editor data; the copy starts uninitialised.
-  AdaptivePerformanceController(const AdaptivePerformanceController& o)
-      : engine::Behaviour(o), enableInEditor(o.enableInEditor), targetFPS(o.targetFPS),
-        setDownSettingsOffset(o.setDownSettingsOffset), highQualityPreset(Settings(o.highQualityPreset)),
-        mediumQualityPreset(Settings(o.mediumQualityPreset)), lowQualityPreset(Settings(o.lowQualityPreset)),
-        checkFPSPause(o.checkFPSPause), autoQualityEnabled(o.autoQualityEnabled) {}
 
   /// Takes the game's services and calls Initialize.
   void ManualAwake() override;

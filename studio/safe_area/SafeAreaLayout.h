@@ -15,7 +15,6 @@ class SafeAreaLayout : public engine::Behaviour {
   static constexpr std::string_view TypeName = "Wexlor.Helpers.SafeAreaLayout";
 
   SafeAreaLayout() = default;
-  SafeAreaLayout(const SafeAreaLayout& o) : engine::Behaviour(o) {}
 
   void Awake() override;
   void ApplySafeArea();

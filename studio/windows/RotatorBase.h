@@ -30,7 +30,6 @@ class RotatorBase : public engine::Behaviour {
 
  protected:
   RotatorBase() = default;
-  RotatorBase(const RotatorBase& o) : engine::Behaviour(o), axis(o.axis), time(o.time), curva(o.curva) {}
 
  private:
   engine::Routine Turn();

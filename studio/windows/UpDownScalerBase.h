@@ -41,9 +41,6 @@ class UpDownScalerBase : public engine::Behaviour {
 
  protected:
   UpDownScalerBase() = default;
-  UpDownScalerBase(const UpDownScalerBase& o)
-      : engine::Behaviour(o), randomStartTime(o.randomStartTime), scaleAmplitude(o.scaleAmplitude),
-        scaleTime(o.scaleTime), ease(o.ease) {}
 
  private:
   engine::Routine Breathe();

@@ -70,9 +70,6 @@ class WindowAnimationBase : public engine::Behaviour {
     bool deactivateOnHide;
   };
   explicit WindowAnimationBase(Timing timing) : timing(timing) {}
-  WindowAnimationBase(const WindowAnimationBase& o)
-      : engine::Behaviour(o), content(o.content), background(o.background), header(o.header), bottom(o.bottom),
-        panel(o.panel), bodyItems(o.bodyItems), rewardHolder(o.rewardHolder), timing(o.timing) {}
 
  private:
   void SlideIn(engine::RectTransform* rect, float fromAbove);

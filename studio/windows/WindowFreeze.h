@@ -10,7 +10,7 @@ class WindowFreeze {
  public:
   WindowFreeze() = default;
   /// A copy holds nothing.
-  WindowFreeze(const WindowFreeze&) {}
+  WindowFreeze(const WindowFreeze&) = delete;
   WindowFreeze& operator=(const WindowFreeze&) = delete;
   ~WindowFreeze() { Release(); }
 

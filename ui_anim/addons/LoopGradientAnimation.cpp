@@ -5,8 +5,8 @@
 namespace Features::SimpleAnimation {
 
 ui_effects::Gradient* LoopGradientAnimation::WorkGradient() {
-  if (!workGradient->Get()) workGradient = engine::Ref<ui_effects::Gradient>(GetComponent<ui_effects::Gradient>());
-  return workGradient->Get();
+  if (!workGradient.Get()) workGradient = engine::Ref<ui_effects::Gradient>(GetComponent<ui_effects::Gradient>());
+  return workGradient.Get();
 }
 
 void LoopGradientAnimation::PlayAnimation(Action onAnimationEndCallback) {

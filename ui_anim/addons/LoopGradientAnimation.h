@@ -29,7 +29,7 @@ class LoopGradientAnimation : public TweenAnimation<LoopAnimationBase> {
   void OnDisabled() override;
 
  private:
-  RuntimeState<engine::Ref<ui_effects::Gradient>> workGradient;
+  engine::Ref<ui_effects::Gradient> workGradient{};
 };
 
 }  // namespace Features::SimpleAnimation

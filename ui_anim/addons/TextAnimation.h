@@ -25,9 +25,9 @@ class TextAnimation : public TweenAnimation<Family> {
   }
 
   TextAnimatorHolder* Holder() {
-    if (!textAnimatorHolder->Get())
+    if (!textAnimatorHolder.Get())
       textAnimatorHolder = engine::Ref<TextAnimatorHolder>(this->template GetComponent<TextAnimatorHolder>());
-    return textAnimatorHolder->Get();
+    return textAnimatorHolder.Get();
   }
   /// The holder's animator, or none.
   tween::TextAnimator* Animator() {
@@ -51,7 +51,7 @@ class TextAnimation : public TweenAnimation<Family> {
   void OnDisabled() override { this->CompleteSilently(); }
 
  private:
-  RuntimeState<engine::Ref<TextAnimatorHolder>> textAnimatorHolder;
+  engine::Ref<TextAnimatorHolder> textAnimatorHolder{};
 };
 
 }  // namespace Features::SimpleAnimation

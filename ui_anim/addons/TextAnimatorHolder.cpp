@@ -5,19 +5,19 @@
 namespace Features::SimpleAnimation {
 
 engine::Text* TextAnimatorHolder::WorkText() {
-  if (!workText->Get()) workText = engine::Ref<engine::Text>(GetComponent<engine::Text>());
-  return workText->Get();
+  if (!workText.Get()) workText = engine::Ref<engine::Text>(GetComponent<engine::Text>());
+  return workText.Get();
 }
 
 std::shared_ptr<tween::TextAnimator> TextAnimatorHolder::SharedAnimator() {
   engine::Text* text = WorkText();
-  if (!textAnimator.get() && text && text->isActiveAndEnabled())
+  if (!textAnimator && text && text->isActiveAndEnabled())
     textAnimator = std::make_shared<tween::TextAnimator>(text);
   return textAnimator;
 }
 
 void TextAnimatorHolder::DisposeAnimator() {
-  if (textAnimator.get()) textAnimator.get()->Dispose();
+  if (textAnimator) textAnimator->Dispose();
   textAnimator = nullptr;
 }
 

@@ -10,7 +10,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/TextAnimator.h"
-#include "ui_anim/RuntimeState.h"
 
 namespace Features::SimpleAnimation {
 
@@ -36,8 +35,8 @@ class TextAnimatorHolder : public engine::Behaviour {
  private:
   void DisposeAnimator();
 
-  RuntimeState<engine::Ref<engine::Text>> workText;
-  RuntimeState<std::shared_ptr<tween::TextAnimator>> textAnimator;
+  engine::Ref<engine::Text> workText{};
+  std::shared_ptr<tween::TextAnimator> textAnimator{};
 };
 
 }  // namespace Features::SimpleAnimation

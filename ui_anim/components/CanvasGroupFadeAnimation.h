@@ -25,8 +25,8 @@ class CanvasGroupFadeAnimation : public TweenAnimation<Family> {
   }
 
   engine::CanvasGroup* WorkGroup() {
-    if (!workGroup->Get()) workGroup = engine::Ref<engine::CanvasGroup>(this->template GetComponent<engine::CanvasGroup>());
-    return workGroup->Get();
+    if (!workGroup.Get()) workGroup = engine::Ref<engine::CanvasGroup>(this->template GetComponent<engine::CanvasGroup>());
+    return workGroup.Get();
   }
 
   void PlayAnimation(Action onAnimationEndCallback) override {
@@ -41,11 +41,11 @@ class CanvasGroupFadeAnimation : public TweenAnimation<Family> {
   }
 
   void OnDisabled() override {
-    const bool running = this->animationTween->IsActive() && !this->animationTween->IsComplete();
+    const bool running = this->animationTween.IsActive() && !this->animationTween.IsComplete();
     bool endThisPass = false;
     if constexpr (kLoop) endThisPass = settings.loopType == tween::LoopType::Incremental;
     this->CompleteSilently(endThisPass);
-    engine::CanvasGroup* group = workGroup->Get();
+    engine::CanvasGroup* group = workGroup.Get();
     if (running && settings.isChangeInteractable && group) {
       group->interactable = true;
       group->blocksRaycasts = true;
@@ -54,7 +54,7 @@ class CanvasGroupFadeAnimation : public TweenAnimation<Family> {
 
  private:
   static constexpr bool kLoop = std::is_base_of_v<LoopFadePreset, Preset>;
-  RuntimeState<engine::Ref<engine::CanvasGroup>> workGroup;
+  engine::Ref<engine::CanvasGroup> workGroup{};
 };
 
 }  // namespace Features::SimpleAnimation

@@ -24,8 +24,8 @@ class GraphicFadeAnimation : public TweenAnimation<Family> {
   }
 
   engine::Graphic* WorkGraphic() {
-    if (!workGraphic->Get()) workGraphic = engine::Ref<engine::Graphic>(this->template GetComponent<engine::Graphic>());
-    return workGraphic->Get();
+    if (!workGraphic.Get()) workGraphic = engine::Ref<engine::Graphic>(this->template GetComponent<engine::Graphic>());
+    return workGraphic.Get();
   }
 
   void PlayAnimation(Action onAnimationEndCallback) override {
@@ -47,7 +47,7 @@ class GraphicFadeAnimation : public TweenAnimation<Family> {
 
  private:
   static constexpr bool kLoop = std::is_base_of_v<LoopFadePreset, Preset>;
-  RuntimeState<engine::Ref<engine::Graphic>> workGraphic;
+  engine::Ref<engine::Graphic> workGraphic{};
 };
 
 }  // namespace Features::SimpleAnimation

@@ -30,9 +30,9 @@ class MoveAnimation : public TweenAnimation<Family> {
   Preset& Settings() { return settings; }
 
   engine::RectTransform* MyRectTransform() {
-    if (!myRectTransform->Get())
-      myRectTransform = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(this->transform()));
-    return myRectTransform->Get();
+    if (!myRectTransform.Get())
+      myRectTransform = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(this->transform()));
+    return myRectTransform.Get();
   }
 
   /// The resting position, once saved.
@@ -84,9 +84,9 @@ class MoveAnimation : public TweenAnimation<Family> {
     }
   }
 
-  RuntimeState<engine::Ref<engine::RectTransform>> myRectTransform;
-  RuntimeState<engine::Vector3> defaultPosition;
-  RuntimeState<bool> isDefaultValuesSaved;
+  engine::Ref<engine::RectTransform> myRectTransform{};
+  engine::Vector3 defaultPosition{};
+  bool isDefaultValuesSaved{};
 };
 
 }  // namespace Features::SimpleAnimation

@@ -10,7 +10,7 @@ void OnEnableChangeSpriteAnimation::Awake() {
 }
 
 void OnEnableChangeSpriteAnimation::OnDestroy() {
-  delayTween->Kill();
+  delayTween.Kill();
   OnEnableAnimationBase::OnDestroy();
 }
 
@@ -19,7 +19,7 @@ void OnEnableChangeSpriteAnimation::SetSprite(const engine::Sprite& sprite) {
 }
 
 void OnEnableChangeSpriteAnimation::PlayAnimation(Action onAnimationEndCallback) {
-  delayTween->Kill();
+  delayTween.Kill();
   SetSprite(startSprite);
   delayTween = tween::DelayedCall(
       delay,
@@ -28,11 +28,11 @@ void OnEnableChangeSpriteAnimation::PlayAnimation(Action onAnimationEndCallback)
         if (callback) callback();
       },
       true);
-  delayTween->SetTarget(this);
+  delayTween.SetTarget(this);
 }
 
-void OnEnableChangeSpriteAnimation::StopAnimation() { delayTween->Pause(); }
+void OnEnableChangeSpriteAnimation::StopAnimation() { delayTween.Pause(); }
 
-void OnEnableChangeSpriteAnimation::OnDisabled() { delayTween->Kill(); }
+void OnEnableChangeSpriteAnimation::OnDisabled() { delayTween.Kill(); }
 
 }  // namespace Features::SimpleAnimation

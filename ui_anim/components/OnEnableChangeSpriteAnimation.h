@@ -9,7 +9,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/tween/Tween.h"
-#include "ui_anim/RuntimeState.h"
 #include "ui_anim/helpers/SimpleAnimationOnEnableHelper.h"
 
 namespace Features::SimpleAnimation {
@@ -44,7 +43,7 @@ class OnEnableChangeSpriteAnimation : public OnEnableAnimationBase {
   void OnDestroy() override;
 
  private:
-  RuntimeState<tween::Tween> delayTween;
+  tween::Tween delayTween{};
 };
 
 }  // namespace Features::SimpleAnimation

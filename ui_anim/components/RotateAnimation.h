@@ -44,8 +44,8 @@ class RotateAnimation : public TweenAnimation<Family> {
   void OnDisabled() override { this->RewindSilently(); }
 
  private:
-  RuntimeState<engine::Vector3> defaultRotation;
-  RuntimeState<bool> isDefaultValuesSaved;
+  engine::Vector3 defaultRotation{};
+  bool isDefaultValuesSaved{};
 };
 
 }  // namespace Features::SimpleAnimation

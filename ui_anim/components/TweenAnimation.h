@@ -20,7 +20,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
-#include "ui_anim/RuntimeState.h"
 #include "ui_anim/helpers/IAnimatable.h"
 
 namespace Features::SimpleAnimation {
@@ -28,16 +27,16 @@ namespace Features::SimpleAnimation {
 template <class Family>
 class TweenAnimation : public Family {
  public:
-  void StopAnimation() override { animationTween->Pause(); }
+  void StopAnimation() override { animationTween.Pause(); }
 
  protected:
   void OnDestroy() override {
-    animationTween->Kill();
+    animationTween.Kill();
     Family::OnDestroy();
   }
 
   /// Kills the tween of the last play (before a new one is built).
-  void KillLast() { animationTween->Kill(); }
+  void KillLast() { animationTween.Kill(); }
 
   /// Plays a freshly built tween and keeps it; reports the end at once when it is not there.
   void PlayBuilt(tween::Tween built, const Action& onAnimationEndCallback, std::string_view what) {
@@ -57,20 +56,20 @@ class TweenAnimation : public Family {
   }
 
   void RewindSilently() {
-    if (!animationTween->IsActive()) return;
-    animationTween->OnComplete(nullptr);
-    animationTween->Rewind();
+    if (!animationTween.IsActive()) return;
+    animationTween.OnComplete(nullptr);
+    animationTween.Rewind();
   }
 
   /// `endThisPass`: an Incremental loop, which ends where its current pass ends.
   void CompleteSilently(bool endThisPass = false) {
-    if (!animationTween->IsActive()) return;
-    animationTween->OnComplete(nullptr);
-    if (endThisPass) animationTween->CompletePass(false);
-    else animationTween->Complete(false);
+    if (!animationTween.IsActive()) return;
+    animationTween.OnComplete(nullptr);
+    if (endThisPass) animationTween.CompletePass(false);
+    else animationTween.Complete(false);
   }
 
-  RuntimeState<tween::Tween> animationTween;
+  tween::Tween animationTween{};
 };
 
 }  // namespace Features::SimpleAnimation

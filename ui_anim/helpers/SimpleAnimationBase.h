@@ -6,7 +6,6 @@
 // is never played.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "ui_anim/RuntimeState.h"
 #include "ui_anim/helpers/IAnimatable.h"
 
 namespace Features::SimpleAnimation {
@@ -15,7 +14,7 @@ template <class T_AnimationType, class T_HelperType>
 class SimpleAnimationBase : public engine::Behaviour, public IAnimatable {
  public:
   /// The helper found on the same object at creation (none before, or when there is none).
-  T_HelperType* Helper() const { return myHelper->Get(); }
+  T_HelperType* Helper() const { return myHelper.Get(); }
 
   void PlayAnimation(Action onAnimationEndCallback) override = 0;
   void StopAnimation() override = 0;
@@ -28,7 +27,7 @@ class SimpleAnimationBase : public engine::Behaviour, public IAnimatable {
   /// component as arrived, so a run never waits for a destroyed element).
   void OnDestroy() override;
 
-  RuntimeState<engine::Ref<T_HelperType>> myHelper;
+  engine::Ref<T_HelperType> myHelper{};
 };
 
 }  // namespace Features::SimpleAnimation

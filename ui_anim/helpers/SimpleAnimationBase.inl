@@ -15,7 +15,7 @@ void SimpleAnimationBase<A, H>::Awake() {
 
 template <class A, class H>
 void SimpleAnimationBase<A, H>::OnDestroy() {
-  if (H* helper = myHelper->Get()) helper->UnregisterOwnedAnimatable(static_cast<A*>(this));
+  if (H* helper = myHelper.Get()) helper->UnregisterOwnedAnimatable(static_cast<A*>(this));
 }
 
 }  // namespace Features::SimpleAnimation

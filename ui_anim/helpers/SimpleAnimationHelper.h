@@ -18,7 +18,6 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "ui_anim/RuntimeState.h"
 #include "ui_anim/helpers/IAnimatable.h"
 
 namespace Features::SimpleAnimation {
@@ -54,7 +53,7 @@ class SimpleAnimationHelper : public engine::Behaviour, public IAnimatable {
   /// The live registered animations and child helpers, in registration order, and the parent.
   std::vector<T_AnimationType*> MyAnimations() const;
   std::vector<T_HelperType*> ChildHelpers() const;
-  T_HelperType* ParentHelper() const { return parentHelper->Get(); }
+  T_HelperType* ParentHelper() const { return parentHelper.Get(); }
 
  protected:
   template <class T>
@@ -77,12 +76,12 @@ class SimpleAnimationHelper : public engine::Behaviour, public IAnimatable {
 
   // Runtime state: never listed, never copied. Made at construction, so a component may register
   // before the helper's own creation hook has run.
-  RuntimeState<std::vector<Entry<T_AnimationType>>> myAnimations;
-  RuntimeState<std::vector<Entry<T_HelperType>>> childHelpers;
-  RuntimeState<engine::Ref<T_HelperType>> parentHelper;
+  std::vector<Entry<T_AnimationType>> myAnimations{};
+  std::vector<Entry<T_HelperType>> childHelpers{};
+  engine::Ref<T_HelperType> parentHelper{};
   /// The object this helper is cached for by SimpleAnimationExtensions (0: not cached); the
   /// helper drops its cache entry when it is destroyed.
-  RuntimeState<uint64_t> cachedForObject;
+  uint64_t cachedForObject{};
 
   friend class SimpleAnimationExtensions;
 };

@@ -19,36 +19,36 @@ void RemoveFirst(List& list, uint64_t id) {
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::RegisterOwnedAnimatable(A* animation) {
   if (!animation) return;
-  myAnimations->push_back({animation->GetInstanceID(), engine::Ref<A>(animation)});
+  myAnimations.push_back({animation->GetInstanceID(), engine::Ref<A>(animation)});
 }
 
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::UnregisterOwnedAnimatable(A* animation) {
   if (!animation) return;
   const uint64_t id = animation->GetInstanceID();
-  detail::RemoveFirst<Entry<A>>(myAnimations.get(), id);
+  detail::RemoveFirst<Entry<A>>(myAnimations, id);
   OnEntryRemoved(id);
 }
 
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::RegisterChildHelper(H* helper) {
   if (!helper) return;
-  childHelpers->push_back({helper->GetInstanceID(), engine::Ref<H>(helper)});
+  childHelpers.push_back({helper->GetInstanceID(), engine::Ref<H>(helper)});
 }
 
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::UnregisterChildHelper(H* helper) {
   if (!helper) return;
   const uint64_t id = helper->GetInstanceID();
-  detail::RemoveFirst<Entry<H>>(childHelpers.get(), id);
+  detail::RemoveFirst<Entry<H>>(childHelpers, id);
   OnEntryRemoved(id);
 }
 
 template <class A, class H>
 bool SimpleAnimationHelper<A, H>::HasEntry(uint64_t id) const {
-  for (const auto& e : myAnimations.get())
+  for (const auto& e : myAnimations)
     if (e.id == id) return true;
-  for (const auto& e : childHelpers.get())
+  for (const auto& e : childHelpers)
     if (e.id == id) return true;
   return false;
 }
@@ -73,18 +73,18 @@ void SimpleAnimationHelper<A, H>::Awake() {
 
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::OnDisable() {
-  if (!parentHelper->Get()) OnDisabled();
+  if (!parentHelper.Get()) OnDisabled();
 }
 
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::OnDestroy() {
-  if (H* parent = parentHelper->Get()) parent->UnregisterChildHelper(static_cast<H*>(this));
+  if (H* parent = parentHelper.Get()) parent->UnregisterChildHelper(static_cast<H*>(this));
 }
 
 template <class A, class H>
 std::vector<A*> SimpleAnimationHelper<A, H>::MyAnimations() const {
   std::vector<A*> out;
-  for (const auto& e : myAnimations.get())
+  for (const auto& e : myAnimations)
     if (A* a = e.ref.Get()) out.push_back(a);
   return out;
 }
@@ -92,7 +92,7 @@ std::vector<A*> SimpleAnimationHelper<A, H>::MyAnimations() const {
 template <class A, class H>
 std::vector<H*> SimpleAnimationHelper<A, H>::ChildHelpers() const {
   std::vector<H*> out;
-  for (const auto& e : childHelpers.get())
+  for (const auto& e : childHelpers)
     if (H* h = e.ref.Get()) out.push_back(h);
   return out;
 }
@@ -100,8 +100,8 @@ std::vector<H*> SimpleAnimationHelper<A, H>::ChildHelpers() const {
 // The walks work on snapshots: an entry's call may register, unregister or destroy entries.
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::StopAnimation() {
-  const auto children = childHelpers.get();
-  const auto own = myAnimations.get();
+  const auto children = childHelpers;
+  const auto own = myAnimations;
   for (const auto& e : children)
     if (H* h = e.ref.Get()) h->StopAnimation();
   for (const auto& e : own)
@@ -110,8 +110,8 @@ void SimpleAnimationHelper<A, H>::StopAnimation() {
 
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::OnDisabled() {
-  const auto children = childHelpers.get();
-  const auto own = myAnimations.get();
+  const auto children = childHelpers;
+  const auto own = myAnimations;
   for (const auto& e : children)
     if (H* h = e.ref.Get()) h->OnDisabled();
   for (const auto& e : own)

@@ -13,8 +13,8 @@ SimpleAnimationLoopHelper::~SimpleAnimationLoopHelper() { SimpleAnimationExtensi
 
 void SimpleAnimationLoopHelper::PlayAnimation(Action onAnimationEndCallback) {
   // Snapshots: a loop's start may register, unregister or destroy entries.
-  const auto children = childHelpers.get();
-  const auto own = myAnimations.get();
+  const auto children = childHelpers;
+  const auto own = myAnimations;
   for (const auto& e : children)
     if (SimpleAnimationLoopHelper* h = e.ref.Get()) h->PlayAnimation(onAnimationEndCallback);
   for (const auto& e : own)

@@ -23,7 +23,6 @@
 #include <memory>
 #include <vector>
 
-#include "ui_anim/RuntimeState.h"
 #include "ui_anim/helpers/SimpleAnimationHelper.h"
 
 namespace Features::SimpleAnimation {
@@ -57,10 +56,10 @@ class SimpleAnimationProcessableHelper : public SimpleAnimationHelper<T_Animatio
   static void OnIAnimatableProcessed(const engine::Ref<T_HelperType>& helper,
                                      const std::shared_ptr<Run>& run, size_t item);
   static void Complete(const std::shared_ptr<Run>& run);
-  bool IsCurrent(const Run& run) const { return processGeneration.get() == run.localGeneration + 1; }
+  bool IsCurrent(const Run& run) const { return processGeneration == run.localGeneration + 1; }
 
-  RuntimeState<uint64_t> processGeneration;
-  RuntimeState<std::shared_ptr<Run>> currentRun;
+  uint64_t processGeneration{};
+  std::shared_ptr<Run> currentRun{};
 };
 
 }  // namespace Features::SimpleAnimation

@@ -22,9 +22,9 @@ void SimpleAnimationProcessableHelper<A, H>::ProcessAction(Action onCompleteActi
   // once it is gone.
   const engine::Ref<H> self(static_cast<H*>(this));
   std::vector<engine::Ref<A>> own;
-  for (const auto& e : this->myAnimations.get()) own.push_back(e.ref);
+  for (const auto& e : this->myAnimations) own.push_back(e.ref);
   std::vector<engine::Ref<H>> children;
-  for (const auto& e : this->childHelpers.get()) children.push_back(e.ref);
+  for (const auto& e : this->childHelpers) children.push_back(e.ref);
 
   auto start = [&](IAnimatable* item, uint64_t id) {
     // An item registered twice is started once: playing it again would replace the tween
@@ -76,7 +76,7 @@ void SimpleAnimationProcessableHelper<A, H>::Complete(const std::shared_ptr<Run>
 
 template <class A, class H>
 void SimpleAnimationProcessableHelper<A, H>::OnEntryRemoved(uint64_t id) {
-  std::shared_ptr<Run> run = currentRun.get();
+  std::shared_ptr<Run> run = currentRun;
   if (!run || run->completed || !IsCurrent(*run) || this->HasEntry(id)) return;
   for (size_t i = 0; i < run->items.size(); ++i) {
     if (run->items[i] == id && !run->reported[i]) {

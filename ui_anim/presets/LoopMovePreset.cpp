@@ -19,7 +19,7 @@ tween::TweenCallback LoopEnd(const MovePreset& settings, Element* element, engin
 tween::Tween LoopMovePreset::CreateTween(engine::Transform* transform, engine::Vector3 defaultPosition,
                                          Action onAnimationEndCallback) {
   if (moveType == MoveType::Anchored)
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform))
+    if (auto* rect = engine::RectTransform::Of(transform))
       return CreateTween(rect, defaultPosition, std::move(onAnimationEndCallback));
   const float startDelay = delayTime;
   tween::Tween pass = detail::WithoutDelay(

@@ -12,7 +12,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
+RectTransform* AsRect(Transform* t) { return RectTransform::Of(t); }
 }  // namespace
 
 Vector3 MovePreset::StartPosition(Vector3 defaultPosition) const {

@@ -31,11 +31,6 @@ class CustomSlider : public engine::Behaviour {
   float calculatedMinRectValue = 0;
 
   CustomSlider() = default;
-  /// Copies the settings and the value; the cached size and the hidden state are not copied.
-  CustomSlider(const CustomSlider& o)
-      : engine::Behaviour(o), sliderDirection(o.sliderDirection), fillBackground(o.fillBackground),
-        fillTarget(o.fillTarget), minFillValue(o.minFillValue), calculatedMinRectValue(o.calculatedMinRectValue),
-        value(o.value) {}
 
   /// The last value set (as given, not clamped).
   float Value() const { return value; }

@@ -14,8 +14,6 @@ class ImprovedScrollRect : public engine::ScrollRect, public engine::IPointerCli
   static constexpr std::string_view TypeName = "Helpers.UI.ImprovedScrollRect";
 
   ImprovedScrollRect() = default;
-  /// Copies the settings; listeners are not copied.
-  ImprovedScrollRect(const ImprovedScrollRect& o) : engine::ScrollRect(o) {}
 
   engine::Event<> OnTouch;
 

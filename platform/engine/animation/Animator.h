@@ -43,8 +43,6 @@ class Animator : public Behaviour {
   static constexpr std::string_view TypeName = "Animator";
 
   Animator() = default;
-  /// Copies the controller and speed, not the playback.
-  Animator(const Animator& o) : Behaviour(o), runtimeAnimatorController(o.runtimeAnimatorController), speed(o.speed) {}
   ~Animator() override;
 
   AnimatorController* runtimeAnimatorController = nullptr;

@@ -15,7 +15,6 @@ class AnimatorController : public DataAsset {
   static constexpr std::string_view TypeName = "AnimatorController";
 
   AnimatorController() = default;
-  AnimatorController(const AnimatorController& o) : DataAsset(o), layers(o.layers) {}
 
   std::vector<AnimatorControllerLayer> layers;
 

@@ -29,9 +29,6 @@ class AudioMixer : public DataAsset {
  public:
   static constexpr std::string_view TypeName = "AudioMixer";
 
-  AudioMixer() = default;
-  AudioMixer(const AudioMixer& o) : DataAsset(o), groupNames(o.groupNames), parameters(o.parameters) {}
-
   /// The groups, in order (content lists their names).
   std::vector<std::string> groupNames;
   /// Exposed parameters and their current values.

@@ -105,12 +105,6 @@ void AudioListener::Reset() {
 
 // ---------------------------------------------------------------- source
 
-AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o), clip(o.clip), outputAudioMixerGroup(o.outputAudioMixerGroup), volume(o.volume), pitch(o.pitch),
-      loop(o.loop), mute(o.mute), priority(o.priority), spatialBlend(o.spatialBlend), minDistance(o.minDistance),
-      maxDistance(o.maxDistance), spread(o.spread), rolloffMode(o.rolloffMode), playOnAwake(o.playOnAwake),
-      ignoreListenerPause(o.ignoreListenerPause) {}
-
 AudioSource::~AudioSource() { std::erase(Playing(), this); }
 
 void AudioSource::Track(bool on) {

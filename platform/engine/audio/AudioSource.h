@@ -23,8 +23,6 @@ class AudioSource : public Behaviour {
   static constexpr std::string_view TypeName = "AudioSource";
 
   AudioSource() = default;
-  /// Copies the settings, not the playback state.
-  AudioSource(const AudioSource& o);
   ~AudioSource() override;
 
   Ref<AudioClip> clip;

@@ -15,10 +15,6 @@ std::vector<ParticleSystem*>& Running() {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : Behaviour(o), duration(o.duration), loop(o.loop), playOnAwake(o.playOnAwake), startLifetime(o.startLifetime),
-      emissionRateOverTime(o.emissionRateOverTime), useUnscaledTime(o.useUnscaledTime) {}
-
 ParticleSystem::~ParticleSystem() { std::erase(Running(), this); }
 
 void ParticleSystem::Track() {

@@ -19,8 +19,6 @@ class ParticleSystem : public Behaviour {
   static constexpr std::string_view TypeName = "ParticleSystem";
 
   ParticleSystem() = default;
-  /// Copies the settings, not the playback state.
-  ParticleSystem(const ParticleSystem& o);
   ~ParticleSystem() override;
 
   float duration = 5;

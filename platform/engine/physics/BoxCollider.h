@@ -11,7 +11,6 @@ class BoxCollider : public Collider {
   static constexpr std::string_view TypeName = "BoxCollider";
 
   BoxCollider() = default;
-  BoxCollider(const BoxCollider& o) : Collider(o), size(o.size) {}
 
   Vector3 size = Vector3::one;
 

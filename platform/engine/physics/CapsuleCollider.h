@@ -13,8 +13,6 @@ class CapsuleCollider : public Collider {
   static constexpr std::string_view TypeName = "CapsuleCollider";
 
   CapsuleCollider() = default;
-  CapsuleCollider(const CapsuleCollider& o)
-      : Collider(o), radius(o.radius), height(o.height), direction(o.direction) {}
 
   float radius = 0.5f;
   float height = 2;

@@ -23,7 +23,6 @@ class PhysicsWorld;
 class Collider : public Behaviour {
  public:
   Collider() = default;
-  Collider(const Collider& o) : Behaviour(o), isTrigger(o.isTrigger), center(o.center) {}
   ~Collider() override;
 
   bool isTrigger = false;

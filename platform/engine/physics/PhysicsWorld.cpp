@@ -104,7 +104,7 @@ WorldShape ShapeNow(const Collider* c) {
 Rigidbody* FindBody(const Collider* c, const Rigidbody* excluding) {
   for (const GameObject* g = c->gameObject(); g; g = g->parent())
     for (const auto& comp : g->AllComponents())
-      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb != excluding && !rb->IsDestroyed()) return rb;
+      if (auto* rb = detail::ComponentAs<Rigidbody>(comp.get()); rb && rb != excluding && !rb->IsDestroyed()) return rb;
   return nullptr;
 }
 
@@ -388,7 +388,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
 
 void PhysicsWorld::AttachSubtree(const GameObject* g, Rigidbody* rb) {
   for (const auto& comp : g->AllComponents())
-    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->proxy >= 0 && c->body != rb) c->body = FindBody(c, nullptr);
+    if (auto* c = detail::ComponentAs<Collider>(comp.get()); c && c->proxy >= 0 && c->body != rb) c->body = FindBody(c, nullptr);
   for (size_t i = 0; i < g->childCount(); ++i) AttachSubtree(g->GetChild(i), rb);
 }
 

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody(const Rigidbody& o)
-    : Behaviour(o), mass(o.mass), drag(o.drag), angularDrag(o.angularDrag), useGravity(o.useGravity),
-      isKinematic(o.isKinematic), maxAngularVelocity(o.maxAngularVelocity) {}
-
 Rigidbody::~Rigidbody() {
   physics::PhysicsWorld::RemoveBody(this);
   physics::PhysicsWorld::ForgetBody(this);

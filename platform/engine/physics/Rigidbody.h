@@ -35,8 +35,6 @@ class Rigidbody : public Behaviour {
   static constexpr std::string_view TypeName = "Rigidbody";
 
   Rigidbody() = default;
-  /// Copies the settings, not the motion.
-  Rigidbody(const Rigidbody& o);
   ~Rigidbody() override;
 
   float mass = 1;

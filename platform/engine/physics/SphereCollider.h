@@ -11,7 +11,6 @@ class SphereCollider : public Collider {
   static constexpr std::string_view TypeName = "SphereCollider";
 
   SphereCollider() = default;
-  SphereCollider(const SphereCollider& o) : Collider(o), radius(o.radius) {}
 
   float radius = 0.5f;
 

@@ -16,9 +16,6 @@ class LineRenderer : public Renderer {
   static constexpr std::string_view TypeName = "LineRenderer";
 
   LineRenderer() = default;
-  LineRenderer(const LineRenderer& o)
-      : Renderer(o), positions(o.positions), useWorldSpace(o.useWorldSpace), startWidth(o.startWidth),
-        endWidth(o.endWidth) {}
 
   int positionCount() const { return static_cast<int>(positions.size()); }
   /// Grows with zero points or drops the last ones.

@@ -19,8 +19,6 @@ namespace engine {
 class Renderer : public Behaviour {
  public:
   Renderer() = default;
-  /// Copies the material slots, not the property block.
-  Renderer(const Renderer& other) : Behaviour(other), sharedMaterials(other.sharedMaterials) {}
   ~Renderer() override;
 
   std::vector<Material*> sharedMaterials;

@@ -14,7 +14,6 @@ class SkinnedMeshRenderer : public Renderer {
   static constexpr std::string_view TypeName = "SkinnedMeshRenderer";
 
   SkinnedMeshRenderer() = default;
-  SkinnedMeshRenderer(const SkinnedMeshRenderer& o) : Renderer(o), sharedMesh(o.sharedMesh) {}
 
   Mesh* sharedMesh = nullptr;
 

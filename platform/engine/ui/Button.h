@@ -13,10 +13,6 @@ class Button : public Selectable, public IPointerClickHandler {
  public:
   static constexpr std::string_view TypeName = "Button";
 
-  Button() = default;
-  /// Copies the settings; listeners are not copied.
-  Button(const Button& o) : Selectable(o) {}
-
   Event<> onClick;
 
   /// Clicks the button as the pointer would: nothing unless IsActive().

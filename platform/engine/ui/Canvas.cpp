@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/input/Screen.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
@@ -12,18 +13,27 @@
 namespace engine {
 
 namespace {
-std::vector<Canvas*>& Enabled() {
-  static std::vector<Canvas*> list;
-  return list;
+struct CanvasState {
+  std::vector<Canvas*> enabled;
+  std::vector<Canvas*> roots;  // the root canvases, in the order they were enabled
+  bool rootsKnown = false;     // roots is up to date (see HierarchyChanged)
+  int screenWidth = -1;        // the screen size at the last update
+  int screenHeight = -1;
+};
+CanvasState& C() {
+  static CanvasState state;
+  return state;
 }
+std::vector<Canvas*>& Enabled() { return C().enabled; }
 
 bool EnabledCanvas(const Canvas* c) { return c && c->isActiveAndEnabled(); }
 
-/// The nearest enabled canvas strictly above `g`.
+/// The nearest enabled canvas strictly above `g` (per frame: no cast, no allocation).
 Canvas* CanvasAbove(const GameObject* g) {
   for (const GameObject* p = g ? g->parent() : nullptr; p; p = p->parent())
-    for (Canvas* c : p->GetComponents<Canvas>())
-      if (EnabledCanvas(c)) return c;
+    for (auto& c : p->AllComponents())
+      if (auto* canvas = detail::ComponentAs<Canvas>(c.get()); canvas && !c->IsDestroyed() && EnabledCanvas(canvas))
+        return canvas;
   return nullptr;
 }
 
@@ -39,7 +49,7 @@ void DriveRootRect(Canvas* c) {
 }
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 bool Canvas::isRootCanvas() const { return CanvasAbove(gameObject()) == nullptr; }
 
@@ -58,10 +68,19 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
   auto& list = Enabled();
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
-  if (RectTransform* r = rectTransform()) r->SyncChain();
+  C().rootsKnown = false;
+  if (RectTransform* r = rectTransform()) {
+    r->SyncChain();
+    LayoutRebuilder::SetDirty(r);  // its tree is laid out at the next update
+  }
 }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+  std::erase(Enabled(), this);
+  C().rootsKnown = false;
+}
+
+void Canvas::HierarchyChanged() { C().rootsKnown = false; }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   std::vector<Graphic*> out;
@@ -92,22 +111,38 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
   return units;
 }
 
-void Canvas::Reset() { Enabled().clear(); }
+void Canvas::Reset() {
+  C() = CanvasState{};
+  LayoutRebuilder::Reset();
+}
 
 void Canvas::UpdateCanvases() {
-  // A copy (kept between calls): placing and layout never call out, but stay safe if they did.
-  static std::vector<Canvas*> roots;
-  roots.clear();
-  for (Canvas* c : Enabled())
-    if (EnabledCanvas(c) && c->isRootCanvas()) roots.push_back(c);
-  for (Canvas* c : roots) {
+  // Once a frame (and before a hit test). Only what was marked is laid out again
+  // (LayoutRebuilder.h); with nothing marked this costs a few checks per root canvas.
+  CanvasState& s = C();
+  // Which enabled canvases are roots changes only when a canvas is enabled or disabled or a UI
+  // element moves to another parent (HierarchyChanged); found again only then. Placing and
+  // layout never call out, so nothing changes the list while it is walked.
+  if (!s.rootsKnown) {
+    s.roots.clear();
+    for (Canvas* c : s.enabled)
+      if (EnabledCanvas(c) && c->isRootCanvas()) s.roots.push_back(c);
+    s.rootsKnown = true;
+  }
+  // A root canvas fills the screen: a new screen size changes every rectangle on it.
+  const bool screenChanged = Screen::width() != s.screenWidth || Screen::height() != s.screenHeight;
+  s.screenWidth = Screen::width();
+  s.screenHeight = Screen::height();
+  const bool positions = LayoutRebuilder::TakePositionsDirty() || screenChanged;
+  for (Canvas* c : s.roots) {
     if (!EnabledCanvas(c)) continue;
     DriveRootRect(c);
-    if (RectTransform* r = c->rectTransform()) {
-      r->SyncTree();
-      LayoutRebuilder::UpdateLayout(r, false);
-    }
+    RectTransform* r = c->rectTransform();
+    if (!r) continue;
+    if (positions) r->SyncTree();
+    if (screenChanged) LayoutRebuilder::SetDirty(r);
   }
+  LayoutRebuilder::RebuildMarked();
 }
 
 }  // namespace engine

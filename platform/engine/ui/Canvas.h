@@ -6,9 +6,10 @@
 // enabled; inside one, elements are drawn in hierarchy order (depth first), so later siblings
 // lie over earlier ones. A nested canvas without overrideSorting draws as part of its parent.
 //
-// Every frame, after input is read and again after LateUpdate, the canvases are brought up to
-// date: root canvases take the screen size, layout groups whose result changed re-place their
-// children, and every rect transform's localPosition is brought in step (UpdateCanvases).
+// Once a frame, after LateUpdate (and before a pointer hit test), the canvases are brought up to
+// date (UpdateCanvases): root canvases take the screen size, the layouts that something marked
+// are laid out again (LayoutRebuilder.h), and when content placed rect transforms or the screen
+// changed size every rect transform's localPosition is brought in step.
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,9 @@ class Canvas : public Behaviour {
   static void UpdateCanvases();
   /// Forgets every enabled canvas (a world reset).
   static void Reset();
+  /// A rect transform moved to another parent (it or an ancestor): which canvases are roots is
+  /// worked out again at the next update. Enabling and disabling a canvas does the same.
+  static void HierarchyChanged();
 
   void Awake() override;
   void OnEnable() override;

@@ -18,6 +18,9 @@ class ContentSizeFitter : public Behaviour {
 
   void SetLayout(int axis);
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   template <class V>
   void Fields(V& v) {
     v("horizontalFit", horizontalFit);

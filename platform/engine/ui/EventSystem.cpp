@@ -28,6 +28,7 @@ PointerState& P() {
 }
 
 GameObject* TopHit(Vector2 point) {
+  Canvas::UpdateCanvases();  // hit-tested against the layout as it is now
   std::vector<RaycastResult> hits = EventSystem::RaycastAll(point);
   return hits.empty() ? nullptr : hits.front().gameObject;
 }
@@ -120,7 +121,7 @@ ClickResult EventSystem::Click(GameObject* target) {
     r.reason = fmt::format("'{}' is not active", path);
     return r;
   }
-  auto* rect = dynamic_cast<RectTransform*>(target->transform());
+  auto* rect = RectTransform::Of(target->transform());
   if (!rect) {
     r.reason = fmt::format("'{}' is not a UI element", path);
     return r;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
@@ -20,7 +20,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
   if (!CanvasGroup::AllowsRaycasts(gameObject())) return false;
   for (const GameObject* g = gameObject(); g; g = g->parent()) {
     for (auto& c : g->AllComponents()) {
-      auto* filter = dynamic_cast<const RaycastFilter*>(c.get());
+      auto* filter = detail::ComponentAs<const RaycastFilter>(c.get());
       if (!filter || c->IsDestroyed()) continue;
       if (c->IsBehaviour() && !static_cast<const Behaviour*>(c.get())->isActiveAndEnabled()) continue;
       if (!filter->IsRaycastLocationValid(screenPoint)) return false;

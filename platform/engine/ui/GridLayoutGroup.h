@@ -16,6 +16,8 @@ class GridLayoutGroup : public LayoutGroup {
   enum class Axis : int { Horizontal = 0, Vertical = 1 };
   enum class Constraint : int { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
+  GridLayoutGroup();
+
   Corner startCorner = Corner::UpperLeft;
   Axis startAxis = Axis::Horizontal;
   Vector2 cellSize{100, 100};

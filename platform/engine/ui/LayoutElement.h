@@ -19,6 +19,9 @@ class LayoutElement : public Behaviour {
   float flexibleWidth = -1;
   float flexibleHeight = -1;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   template <class V>
   void Fields(V& v) {
     v("ignoreLayout", ignoreLayout);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ContentSizeFitter.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/LayoutElement.h"
@@ -14,16 +15,59 @@
 
 namespace engine {
 
+namespace {
+LayoutElement* ElementOf(const RectTransform* rect) {
+  LayoutElement* e = rect->GetComponent<LayoutElement>();
+  return e && e->isActiveAndEnabled() ? e : nullptr;
+}
+LayoutGroup* GroupOf(const GameObject* g) {
+  if (!g) return nullptr;
+  for (auto& c : g->AllComponents())
+    if (auto* group = detail::ComponentAs<LayoutGroup>(c.get()); group && group->isActiveAndEnabled()) return group;
+  return nullptr;
+}
+LayoutGroup* GroupOf(const RectTransform* rect) { return GroupOf(rect->gameObject()); }
+
+/// The three layout sizes along an axis, with one look-up of the element and the group.
+void SizesOf(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+  LayoutElement* e = ElementOf(rect);
+  LayoutGroup* g = GroupOf(rect);
+  min = 0;
+  if (e != nullptr && (axis == 0 ? e->minWidth : e->minHeight) >= 0) min = axis == 0 ? e->minWidth : e->minHeight;
+  else if (g != nullptr) min = g->GetTotalMinSize(axis);
+  preferred = min;
+  if (e != nullptr && (axis == 0 ? e->preferredWidth : e->preferredHeight) >= 0)
+    preferred = std::max(min, axis == 0 ? e->preferredWidth : e->preferredHeight);
+  else if (g != nullptr) preferred = std::max(min, g->GetTotalPreferredSize(axis));
+  flexible = 0;
+  if (e != nullptr && (axis == 0 ? e->flexibleWidth : e->flexibleHeight) >= 0)
+    flexible = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
+  else if (g != nullptr) flexible = std::max(0.0f, g->GetTotalFlexibleSize(axis));
+}
+}  // namespace
+
 // ---------------------------------------------------------------- LayoutGroup
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(transform()); }
+
+void LayoutGroup::OnEnable() {
+  MarkDirty();
+  LayoutRebuilder::Watch(this, takeSnapshot);
+}
 
 void LayoutGroup::OnDisable() {
   // Children keep where they are; the next time the group runs it places them afresh.
   applied[0].clear();
   applied[1].clear();
   MarkDirty();
+  LayoutRebuilder::Unwatch(this);
 }
+
+HorizontalOrVerticalLayoutGroup::HorizontalOrVerticalLayoutGroup() {
+  takeSnapshot = &LayoutRebuilder::Snapshot<HorizontalOrVerticalLayoutGroup>;
+}
+
+GridLayoutGroup::GridLayoutGroup() { takeSnapshot = &LayoutRebuilder::Snapshot<GridLayoutGroup>; }
 
 void LayoutGroup::CollectChildren() {
   rectChildren.clear();
@@ -32,9 +76,9 @@ void LayoutGroup::CollectChildren() {
   for (size_t i = 0; i < g->childCount(); ++i) {
     GameObject* c = g->GetChild(i);
     if (c->IsDestroyed() || !c->activeInHierarchy()) continue;
-    auto* r = dynamic_cast<RectTransform*>(c->transform());
+    auto* r = RectTransform::Of(c->transform());
     if (!r) continue;
-    LayoutElement* e = c->GetComponent<LayoutElement>();
+    LayoutElement* e = c->GetComponent<LayoutElement>();  // a cached type look-up, no cast
     if (e && e->isActiveAndEnabled() && e->ignoreLayout) continue;
     rectChildren.push_back(r);
   }
@@ -103,9 +147,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
     preferred = min;
     flexible = 0;
   } else {
-    min = LayoutUtility::GetMinSize(child, axis);
-    preferred = LayoutUtility::GetPreferredSize(child, axis);
-    flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    SizesOf(child, axis, min, preferred, flexible);
   }
   if (forceExpand) flexible = std::max(flexible, 1.0f);
 }
@@ -282,53 +324,36 @@ void GridLayoutGroup::SetLayout(int axis) {
 
 // ---------------------------------------------------------------- fitter, utility, rebuilder
 
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::Watch(this, &LayoutRebuilder::Snapshot<ContentSizeFitter>); }
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unwatch(this); }
+void LayoutElement::OnEnable() { LayoutRebuilder::Watch(this, &LayoutRebuilder::Snapshot<LayoutElement>); }
+void LayoutElement::OnDisable() { LayoutRebuilder::Unwatch(this); }
+
 void ContentSizeFitter::SetLayout(int axis) {
   FitMode fit = axis == 0 ? horizontalFit : verticalFit;
-  auto* r = dynamic_cast<RectTransform*>(transform());
+  auto* r = RectTransform::Of(transform());
   if (fit == FitMode::Unconstrained || !r) return;
   float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(r, axis) : LayoutUtility::GetPreferredSize(r, axis);
   if (r->rect().size()[axis] != size) r->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 
-namespace {
-LayoutElement* ElementOf(const RectTransform* rect) {
-  LayoutElement* e = rect->GetComponent<LayoutElement>();
-  return e && e->isActiveAndEnabled() ? e : nullptr;
-}
-LayoutGroup* GroupOf(const RectTransform* rect) {
-  if (!rect->gameObject()) return nullptr;
-  for (auto& c : rect->gameObject()->AllComponents())
-    if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) return g;
-  return nullptr;
-}
-}  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-  if (LayoutElement* e = ElementOf(rect)) {
-    float v = axis == 0 ? e->minWidth : e->minHeight;
-    if (v >= 0) return v;
-  }
-  if (LayoutGroup* g = GroupOf(rect)) return g->GetTotalMinSize(axis);
-  return 0;
-}
-
-float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-  float min = GetMinSize(rect, axis);
-  if (LayoutElement* e = ElementOf(rect)) {
-    float v = axis == 0 ? e->preferredWidth : e->preferredHeight;
-    if (v >= 0) return std::max(min, v);
-  }
-  if (LayoutGroup* g = GroupOf(rect)) return std::max(min, g->GetTotalPreferredSize(axis));
+  float min, preferred, flexible;
+  SizesOf(rect, axis, min, preferred, flexible);
   return min;
 }
 
+float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
+  float min, preferred, flexible;
+  SizesOf(rect, axis, min, preferred, flexible);
+  return preferred;
+}
+
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-  if (LayoutElement* e = ElementOf(rect)) {
-    float v = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
-    if (v >= 0) return v;
-  }
-  if (LayoutGroup* g = GroupOf(rect)) return std::max(0.0f, g->GetTotalFlexibleSize(axis));
-  return 0;
+  float min, preferred, flexible;
+  SizesOf(rect, axis, min, preferred, flexible);
+  return flexible;
 }
 
 void LayoutRebuilder::UpdateLayout(RectTransform* root, bool force) {
@@ -347,10 +372,11 @@ void LayoutRebuilder::UpdateLayout(RectTransform* root, bool force) {
     stack.pop_back();
     if (g->IsDestroyed() || !g->activeInHierarchy()) continue;
     Node n{nullptr, nullptr};
-    if (dynamic_cast<RectTransform*>(g->transform())) {
+    if (RectTransform::Of(g->transform())) {
       for (auto& c : g->AllComponents()) {
-        if (auto* lg = dynamic_cast<LayoutGroup*>(c.get()); lg && !n.group && lg->isActiveAndEnabled()) n.group = lg;
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && !n.fitter && f->isActiveAndEnabled()) n.fitter = f;
+        if (auto* lg = detail::ComponentAs<LayoutGroup>(c.get()); lg && !n.group && lg->isActiveAndEnabled()) n.group = lg;
+        if (auto* f = detail::ComponentAs<ContentSizeFitter>(c.get()); f && !n.fitter && f->isActiveAndEnabled())
+          n.fitter = f;
       }
     }
     if (n.group || n.fitter) nodes.push_back(n);
@@ -381,6 +407,114 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
   if (Transform* p = rect->parent())
     if (p->gameObject())
       for (LayoutGroup* g : p->gameObject()->GetComponents<LayoutGroup>()) g->MarkDirty();
+  SetDirty(rect);
+}
+
+// ---------------------------------------------------------------- marks and watches
+
+namespace {
+struct Watched {
+  Behaviour* component;
+  LayoutRebuilder::SnapshotFn take;
+  LayoutPropertySnapshot last;
+};
+struct LayoutState {
+  std::vector<RectTransform*> marked;  // since the last canvas update; null: gone meanwhile
+  std::vector<RectTransform*> batch;   // the marks being laid out (kept between passes)
+  std::vector<RectTransform*> roots;   // their layout roots, each once
+  std::vector<Watched> watched;        // enabled layout components
+};
+LayoutState& LS() {
+  static LayoutState s;
+  return s;
+}
+
+RectTransform* RectOf(Behaviour* component) { return RectTransform::Of(component->transform()); }
+
+/// The highest rect transform reached from `r` through parents that have an enabled group.
+RectTransform* LayoutRoot(RectTransform* r) {
+  RectTransform* root = r;
+  for (Transform* p = r->parent(); p; p = p->parent()) {
+    RectTransform* pr = RectTransform::Of(p);
+    if (!pr || !GroupOf(p->gameObject())) break;
+    root = pr;
+  }
+  return root;
+}
+
+/// Laid out by the canvas update: active, and on or under an enabled canvas.
+bool OnACanvas(const RectTransform* r) {
+  const GameObject* g = r->gameObject();
+  if (!g || !g->activeInHierarchy()) return false;
+  for (; g; g = g->parent())
+    for (auto& c : g->AllComponents())
+      if (auto* canvas = detail::ComponentAs<Canvas>(c.get()); canvas && canvas->isActiveAndEnabled()) return true;
+  return false;
+}
+}  // namespace
+
+void LayoutRebuilder::SetDirty(RectTransform* rect) {
+  if (!rect || rect->layoutQueued || rect->IsDestroyed()) return;
+  const GameObject* g = rect->gameObject();
+  if (!g || !g->IsLive()) return;  // a template is laid out once it is copied into a scene
+  rect->layoutQueued = true;
+  LS().marked.push_back(rect);
+}
+
+void LayoutRebuilder::Forget(RectTransform* rect) { std::replace(LS().marked.begin(), LS().marked.end(), rect, static_cast<RectTransform*>(nullptr)); }
+
+void LayoutRebuilder::Watch(Behaviour* component, SnapshotFn take) {
+  if (!component || !take) return;
+  Unwatch(component);
+  Watched w{component, take, {}};
+  take(*component, w.last);  // the properties now
+  LS().watched.push_back(w);
+  SetDirty(RectOf(component));
+}
+
+void LayoutRebuilder::Unwatch(Behaviour* component) {
+  auto& list = LS().watched;
+  auto it = std::find_if(list.begin(), list.end(), [&](const Watched& w) { return w.component == component; });
+  if (it == list.end()) return;
+  list.erase(it);
+  SetDirty(RectOf(component));
+}
+
+void LayoutRebuilder::RebuildMarked() {
+  LayoutState& s = LS();
+  // Layout properties are plain fields: a changed one is noticed here.
+  for (Watched& w : s.watched)
+    if (w.take(*w.component, w.last)) SetDirty(RectOf(w.component));
+  if (s.marked.empty()) return;
+  // The marks of this pass are taken first, so that what the pass itself changes (a group sizing
+  // its children) is marked for the next update, where it settles.
+  s.batch.swap(s.marked);
+  s.roots.clear();
+  for (RectTransform* r : s.batch)
+    if (r) r->layoutQueued = false;
+  for (RectTransform* r : s.batch) {
+    if (!r || r->IsDestroyed()) continue;
+    RectTransform* root = LayoutRoot(r);
+    if (std::find(s.roots.begin(), s.roots.end(), root) == s.roots.end() && OnACanvas(root)) s.roots.push_back(root);
+  }
+  s.batch.clear();
+  // Laying out calls no game code: the roots stay as they are meanwhile.
+  for (RectTransform* root : s.roots) UpdateLayout(root, false);
+}
+
+void LayoutRebuilder::Reset() {
+  LayoutState& s = LS();
+  for (RectTransform* r : s.marked)
+    if (r) r->layoutQueued = false;
+  s.marked.clear();
+  s.watched.clear();
+  positionsDirty = false;
+}
+
+size_t LayoutRebuilder::PendingCount() {
+  size_t n = 0;
+  for (RectTransform* r : LS().marked) n += r != nullptr;
+  return n;
 }
 
 }  // namespace engine

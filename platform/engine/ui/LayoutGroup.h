@@ -8,11 +8,11 @@
 // childControl a child keeps its size. Whatever space is left over is shared by childAlignment.
 // The grid (GridLayoutGroup.h) places fixed-size cells in rows or columns.
 //
-// The canvases re-run every layout each frame, and a group re-places its children when the result
-// differs from what it placed last time (a child came, went, or changed size; the group's own
-// rectangle changed) or when its layout was marked for rebuild; so a tween that moves a laid-out
-// child keeps its effect until the layout changes, as on a device. LayoutRebuilder holds the
-// immediate rebuild.
+// The canvases lay out again what something marked (LayoutRebuilder.h: a child came, went, or
+// changed size; the group's own rectangle or properties changed), and a group re-places its
+// children when the result differs from what it placed last time or when its layout was marked
+// for rebuild; so a tween that moves a laid-out child keeps its effect until the layout changes,
+// as on a device. LayoutRebuilder holds the immediate rebuild.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,6 +23,7 @@
 namespace engine {
 
 class RectTransform;
+struct LayoutPropertySnapshot;
 
 struct RectOffset {
   int left = 0;
@@ -61,7 +62,7 @@ class LayoutGroup : public Behaviour {
   /// Applies the placements of SetLayout when they differ from the last ones (or when forced).
   void Commit(int axis, bool force);
 
-  void OnEnable() override { MarkDirty(); }
+  void OnEnable() override;
   void OnDisable() override;
   /// The next layout pass re-places the children even if nothing changed.
   void MarkDirty() { dirty[0] = dirty[1] = true; }
@@ -83,6 +84,8 @@ class LayoutGroup : public Behaviour {
   /// a size, or keeping its own size.
   void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
   void SetChildAlongAxis(RectTransform* child, int axis, float pos);
+  /// Takes the concrete type's properties (its Fields) for the change check (LayoutRebuilder).
+  bool (*takeSnapshot)(Behaviour& component, LayoutPropertySnapshot& last) = nullptr;
 
  private:
   struct Placement {
@@ -105,6 +108,8 @@ class LayoutGroup : public Behaviour {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  HorizontalOrVerticalLayoutGroup();
+
   float spacing = 0;
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = true;

@@ -4,6 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/input/Screen.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -11,21 +13,22 @@ namespace {
 bool SameXY(Vector3 local, Vector2 synced) { return local.x == synced.x && local.y == synced.y; }
 }  // namespace
 
-RectTransform::RectTransform(const RectTransform& o)
-    : Transform(o),
-      anchorMinValue(o.anchorMinValue),
-      anchorMaxValue(o.anchorMaxValue),
-      anchoredValue(o.anchoredValue),
-      sizeDeltaValue(o.sizeDeltaValue),
-      pivotValue(o.pivotValue),
-      state(o.state),
-      syncedLocal(o.syncedLocal),
-      syncedParent(this),  // the copy's parent is not the original's
-      syncedRef(o.syncedRef) {}
+
+RectTransform::~RectTransform() {
+  if (layoutQueued) LayoutRebuilder::Forget(this);
+}
+
+void RectTransform::FieldsRead() {
+  LayoutRebuilder::SetDirty(this);
+  LayoutRebuilder::SetPositionsDirty();
+}
+
+void RectTransform::OnTransformChildrenChanged() { LayoutRebuilder::SetDirty(this); }
+void RectTransform::OnActiveInHierarchyChanged() { LayoutRebuilder::SetDirty(this); }
 
 void RectTransform::CopyPoseFrom(const Transform& other) {
   Transform::CopyPoseFrom(other);
-  if (auto* r = dynamic_cast<const RectTransform*>(&other)) {
+  if (auto* r = RectTransform::Of(&other)) {
     anchorMinValue = r->anchorMinValue;
     anchorMaxValue = r->anchorMaxValue;
     sizeDeltaValue = r->sizeDeltaValue;
@@ -38,9 +41,11 @@ void RectTransform::CopyPoseFrom(const Transform& other) {
     anchoredValue = Vector2::zero;  // an unplaced one starts as a fresh rectangle
     state = SyncState::Anchored;
   }
+  FieldsRead();  // placed at the next canvas update
 }
 
 void RectTransform::OnTransformParentChanged() {
+  Canvas::HierarchyChanged();  // a canvas here may have gained or lost one above it
   // The engine calls this before it writes a kept world pose, so a move by other code that was
   // not taken over yet was made where the element was last synced.
   if (state == SyncState::Synced && !SameXY(localPosition, syncedLocal)) {
@@ -51,7 +56,7 @@ void RectTransform::OnTransformParentChanged() {
 }
 
 Rect RectTransform::parentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  if (auto* p = RectTransform::Of(parent())) return p->rect();
   return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
 
@@ -81,6 +86,27 @@ Vector2 RectTransform::anchoredPosition() const {
   return anchoredValue;
 }
 
+void RectTransform::FoldAnchored() {
+  switch (state) {
+    case SyncState::Anchored:
+      return;
+    case SyncState::Local:
+      anchoredValue = anchoredPosition();  // not read while the state is Local
+      return;
+    case SyncState::Synced: {
+      const Vector2 local(localPosition.x, localPosition.y);
+      if (SameXY(localPosition, syncedLocal)) return;
+      // Moved by other code since the last sync: take the move as synced, against the same
+      // reference point, so later moves read as before.
+      anchoredValue = anchoredPosition();
+      syncedRef = local - anchoredValue;
+      syncedLocal = local;
+      syncedParent = parent();
+      return;
+    }
+  }
+}
+
 void RectTransform::Adopt() {
   anchoredValue = anchoredPosition();
   state = SyncState::Anchored;
@@ -107,7 +133,7 @@ void RectTransform::ChildrenSyncTree() {
   while (!stack.empty()) {
     GameObject* c = stack.back();
     stack.pop_back();
-    if (auto* r = dynamic_cast<RectTransform*>(c->transform())) r->Sync();
+    if (auto* r = RectTransform::Of(c->transform())) r->Sync();
     for (size_t i = c->childCount(); i > 0; --i) stack.push_back(c->GetChild(i - 1));
   }
 }
@@ -120,7 +146,7 @@ void RectTransform::SyncTree() {
 void RectTransform::SyncChain() {
   std::vector<RectTransform*> chain;
   for (Transform* t = this; t; t = t->parent())
-    if (auto* r = dynamic_cast<RectTransform*>(t)) chain.push_back(r);
+    if (auto* r = RectTransform::Of(t)) chain.push_back(r);
   for (size_t i = chain.size(); i > 0; --i) chain[i - 1]->Sync();
 }
 
@@ -141,10 +167,11 @@ template <class F>
 void RectTransform::ChangeRect(F&& change) {
   if (GameObject* g = gameObject())
     for (size_t i = 0; i < g->childCount(); ++i)
-      if (auto* r = dynamic_cast<RectTransform*>(g->GetChild(i)->transform())) r->Adopt();
+      if (auto* r = RectTransform::Of(g->GetChild(i)->transform())) r->Adopt();
   Adopt();
   change();
   SyncTree();
+  LayoutRebuilder::SetDirty(this);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {

@@ -38,9 +38,13 @@ class RectTransform : public Transform {
   enum class Axis : int { Horizontal = 0, Vertical = 1 };
   enum class Edge : int { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-  RectTransform() = default;
-  RectTransform(const RectTransform& o);
-  ~RectTransform() override = default;
+  RectTransform() { asRect = this; }
+  ~RectTransform() override;
+
+  /// The transform as a RectTransform, or nullptr when it is another kind (no dynamic_cast:
+  /// per-frame UI code uses this).
+  static RectTransform* Of(Transform* t) { return t ? t->asRect : nullptr; }
+  static const RectTransform* Of(const Transform* t) { return t ? t->asRect : nullptr; }
 
   Vector2 anchorMin() const { return anchorMinValue; }
   Vector2 anchorMax() const { return anchorMaxValue; }
@@ -84,11 +88,16 @@ class RectTransform : public Transform {
   void CopyPoseFrom(const Transform& other) override;
   /// Re-places the element by its anchors in the new parent's rectangle.
   void OnTransformParentChanged() override;
+  /// The layout around the element is laid out again (LayoutRebuilder::SetDirty).
+  void OnTransformChildrenChanged() override;
+  void OnActiveInHierarchyChanged() override;
 
   /// Content gives a UI element's placement here ("$type": "RectTransform"); an anchored
-  /// position read from content is the truth from then on.
+  /// position read from content is the truth from then on. Written out or copied, the anchored
+  /// position is the effective one (a copy is placed by it under its new parent).
   template <class V>
   void Fields(V& v) {
+    if constexpr (!std::is_same_v<V, JsonReader>) FoldAnchored();
     const Vector2 before = anchoredValue;
     v("anchorMin", anchorMinValue);
     v("anchorMax", anchorMaxValue);
@@ -97,10 +106,14 @@ class RectTransform : public Transform {
     v("pivot", pivotValue);
     if constexpr (std::is_same_v<V, JsonReader>) {
       if (anchoredValue.x != before.x || anchoredValue.y != before.y) state = SyncState::Anchored;
+      FieldsRead();
     }
   }
 
  private:
+  friend class LayoutRebuilder;
+  /// Content changed the rectangle without the setters: the layout and positions are marked.
+  void FieldsRead();
   enum class SyncState : int {
     Anchored,  // the anchored position is the truth (fresh, or loaded from content)
     Local,     // localPosition is the truth, relative to the current parent
@@ -109,6 +122,8 @@ class RectTransform : public Transform {
   Vector2 AnchorReference(const Rect& parent) const;
   /// Makes the stored anchored position the effective one.
   void Adopt();
+  /// Stores the effective anchored position without changing what any read gives afterwards.
+  void FoldAnchored();
   /// Writes localPosition from the anchored position, for this element only.
   void Sync();
   void ChildrenSyncTree();
@@ -125,6 +140,7 @@ class RectTransform : public Transform {
   Vector2 syncedLocal;                  // localPosition.xy as last written by Sync
   const Transform* syncedParent = nullptr;  // parent at the last Sync (this: unknown)
   Vector2 syncedRef;                    // anchor reference point at the last Sync
+  bool layoutQueued = false;            // marked for the next layout pass (LayoutRebuilder)
 };
 
 /// Conversions between screen points and rectangles. Canvases are screen-space overlays: a

@@ -11,7 +11,7 @@ namespace engine {
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.Get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return RectTransform::Of(transform());
 }
 
 bool ScrollRect::Bounds(Rect& contentBounds, Rect& viewBounds) const {

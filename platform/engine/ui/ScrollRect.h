@@ -21,12 +21,6 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
 
   enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
-  ScrollRect() = default;
-  /// Copies the settings; listeners are not copied.
-  ScrollRect(const ScrollRect& o)
-      : Behaviour(o), content(o.content), viewport(o.viewport), horizontal(o.horizontal), vertical(o.vertical),
-        movementType(o.movementType) {}
-
   Event<Vector2> onValueChanged;
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;

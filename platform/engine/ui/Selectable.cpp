@@ -15,7 +15,7 @@ namespace engine {
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
 
-RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Selectable::rectTransform() const { return RectTransform::Of(transform()); }
 
 // ---------------------------------------------------------------- Button
 

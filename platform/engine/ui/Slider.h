@@ -14,12 +14,6 @@ class Slider : public Selectable {
  public:
   static constexpr std::string_view TypeName = "Slider";
 
-  Slider() = default;
-  /// Copies the settings; listeners are not copied.
-  Slider(const Slider& o)
-      : Selectable(o), fillRect(o.fillRect), minValue(o.minValue), maxValue(o.maxValue),
-        wholeNumbers(o.wholeNumbers), current(o.current) {}
-
   Event<float> onValueChanged;
   /// Stretched from the left edge to the value's fraction of the slider.
   Ref<RectTransform> fillRect;

@@ -17,10 +17,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
  public:
   static constexpr std::string_view TypeName = "Toggle";
 
-  Toggle() = default;
-  /// Copies the settings; listeners are not copied.
-  Toggle(const Toggle& o) : Selectable(o), group(o.group), on(o.on) {}
-
   Event<bool> onValueChanged;
 
   bool isOn() const { return on; }

@@ -61,7 +61,7 @@ void Line(const GameObject& g, int depth, std::string& out) {
     out += " (inactive)\n";
     return;
   }
-  if (auto* r = dynamic_cast<const RectTransform*>(g.transform())) {
+  if (auto* r = RectTransform::Of(g.transform())) {
     std::array<Vector3, 4> c = r->GetWorldCorners();
     float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/stats/Stat.h"
@@ -281,6 +282,41 @@ TEST_F(StatsTest, CreateCopyIsPrivate) {
             R"({"id":"player","stats":[{"type":1,"baseValue":100,"minMaxValue":{"x":0,"y":1000},)"
             R"("modifiers":[{"statType":1,"modifierType":1,"value":5,"source":""}]},)"
             R"({"type":30,"baseValue":12,"minMaxValue":{"x":0,"y":2147483648},"modifiers":[]}]})");
+}
+
+// Both ways of copying a container give it stats of its own: a copy never changes the asset's.
+TEST_F(StatsTest, EveryCopyOfAContainerOwnsItsStats) {
+  auto asset = engine::DataAsset::Create<StatsConfig>("EnemyStats");
+  engine::Json::Overlay(R"({"id": "enemy", "stats": [
+      {"type": 1, "baseValue": 40, "modifiers": [{"statType": 1, "modifierType": 1, "value": 2}]},
+      {"type": 30, "baseValue": 6}]})",
+                        *asset);
+  Listen(*asset->stats[0]);
+  using Copy = std::unique_ptr<StatsConfig> (*)(const StatsConfig&);
+  const std::pair<const char*, Copy> copies[] = {
+      {"CreateCopy", [](const StatsConfig& s) { return s.CreateCopy(); }},
+      {"Clone", [](const StatsConfig& s) { return engine::CloneAsset(s); }},
+  };
+  for (const auto& [how, make] : copies) {
+    SCOPED_TRACE(how);
+    std::unique_ptr<StatsConfig> copy = make(*asset);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "EnemyStats");
+    EXPECT_EQ(copy->ID(), "enemy");
+    ASSERT_EQ(copy->stats.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      ASSERT_NE(copy->stats[i], nullptr);
+      EXPECT_NE(copy->stats[i], asset->stats[i]);
+      EXPECT_EQ(engine::Json::ToJson(*copy->stats[i]), engine::Json::ToJson(*asset->stats[i]));
+    }
+    EXPECT_EQ(copy->GetStat(StatType::Health), copy->stats[0].get());  // its table names its own
+    copy->AddModifier(Mod(MT::Flat, 10, "buff", StatType::Health));
+    EXPECT_EQ(copy->GetStat(StatType::Health)->Value(), 52);
+    EXPECT_EQ(asset->stats[0]->Modifiers().size(), 1u);
+    EXPECT_TRUE(events.empty());  // the asset's listeners stay on the asset's stat
+  }
+  EXPECT_EQ(asset->GetStat(StatType::Health)->Value(), 42);
+  EXPECT_EQ(events, std::vector<float>{42});
 }
 
 TEST_F(StatsTest, ContentListingATypeTwiceIsLoggedAndTheFirstIsFound) {

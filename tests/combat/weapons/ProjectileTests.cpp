@@ -77,6 +77,35 @@ INSTANTIATE_TEST_SUITE_P(
                       PiercingCase{7, 9, {"U0 10.0", "U1 8.0", "U2 6.0", "U3 5.0", "U4 4.0", "U5 3.0", "U6 2.0", "U7 2.0"}}),
     [](const ::testing::TestParamInfo<PiercingCase>& info) { return "Piercing" + std::to_string(info.index); });
 
+// A flying bullet copied with Instantiate: the copy has the model's attributes, its own trigger
+// area and none of the flight (no attribute copies, no trigger subscription); the original flies
+// on, hits once and goes back to the pool.
+TEST_F(ProjectileTest, ACopyOfAFlyingBulletTakesNoneOfItsFlight) {
+  SetStat(StatType::ProjectileSpeed, 20);
+  Preset(ProjectileSpawnType::Front, 1, {Point({0, 0, 0.5f})});
+  auto bullet = Bullet();
+  Unit("U0", 5.0f);
+  auto factory = Factory(bullet);
+  auto& volley = Fire(*factory, Shot(10));
+  world.Step();
+  ASSERT_EQ(volley.size(), 1u);
+  auto* original = dynamic_cast<Projectile*>(volley[0]);
+  ASSERT_NE(original, nullptr);
+  ASSERT_TRUE(original->IsFlying());
+
+  GameObject* copyObject = engine::Instantiate(original->gameObject());
+  auto* copy = copyObject->GetComponent<Projectile>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->IsFlying());
+  EXPECT_EQ(copy->Attributes(), bullet->GetComponent<Projectile>()->attributes);
+  EXPECT_NE(copy->Attributes(), original->Attributes());  // the original acts with its own copies
+  EXPECT_EQ(copy->triggerArea.Get(), copyObject->transform()->GetChild(0)->gameObject()->GetComponent<TriggerArea>());
+  world.RunSeconds(1.0);
+  EXPECT_EQ(hits, std::vector<std::string>{"U0 10.0"});
+  EXPECT_FALSE(original->IsFlying());
+  EXPECT_EQ(pool::ObjectPool::SpawnedCount(bullet.get()), 0u);
+}
+
 TEST_F(ProjectileTest, PossibleCollisionsLimitWhatItHits) {
   SetStat(StatType::ProjectileSpeed, 20);
   SetStat(StatType::ProjectilePiercing, 5);

@@ -143,10 +143,11 @@ TEST_F(WeightedGeneratorTest, ContentFieldsRoundTripAndCopiesShareRules) {
   EXPECT_EQ(engine::Json::ToJson(*g),
             R"({"default_DataToGeneration":[{"value":1,"weight":60},{"value":2,"weight":40}],)"
             R"("default_GenerationRules":[{"changeWeightValue":[{"changeValue":2,"changeWeight":10,"changeType":10}]}]})");
-  Int_WeightedGenerator copy(*g);
-  EXPECT_EQ(copy.default_GenerationRules[0].get(), g->default_GenerationRules[0].get());
-  copy.RemoveRule(nullptr);
-  EXPECT_EQ(copy.GetGeneratedValues(), (std::vector<std::pair<int, float>>{{1, 60}, {2, 10}}));
+  std::unique_ptr<Int_WeightedGenerator> copy = engine::CloneAsset(*g);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->default_GenerationRules[0].get(), g->default_GenerationRules[0].get());
+  copy->RemoveRule(nullptr);
+  EXPECT_EQ(copy->GetGeneratedValues(), (std::vector<std::pair<int, float>>{{1, 60}, {2, 10}}));
 }
 
 TEST_F(WeightedGeneratorTest, BoolValues) {

@@ -49,6 +49,10 @@ class TracedBehavior : public StateBehavior {
   bool CanExit() override {
     trace.push_back(name + ".canExit");
     return canExit->value;
+  }  // The switch the test flips is shared with every copy.
+  template <class V>
+  void Fields(V& v) {
+    v("canExit", canExit);
   }
 };
 
@@ -62,6 +66,9 @@ class TracedCondition : public StateCondition {
   bool IsDone() override {
     trace.push_back(name + ".isDone");
     return done->value;
+  }  template <class V>
+  void Fields(V& v) {
+    v("done", done);
   }
 };
 

@@ -71,6 +71,11 @@ class Killer : public Behaviour {
   int touched = 0;
   int ticks = 0;
 
+  template <class V>
+  void Fields(V& v) {
+    v("label", label);
+  }
+
   Routine Tick() {
     for (;;) {
       ++ticks;
@@ -517,23 +522,39 @@ class Linked : public Behaviour {
   struct Slot {
     std::string name;
     Ref<Linked> who;
+    template <class V>
+    void Fields(V& v) {
+      v("name", name);
+      v("who", who);
+    }
   };
   std::vector<Slot> slots;
   int value = 0;
+
+  template <class V>
+  void Fields(V& v) {
+    v("rootRef", rootRef);
+    v("peer", peer);
+    v("childTransform", childTransform);
+    v("outside", outside);
+    v("asComponent", asComponent);
+    v("all", all);
+    v("slots", slots);
+    v("value", value);
+  }
 };
 
-/// A component whose copy is built by hand: it copies its list element by element (the list
-/// grows and reallocates while copying) and assigns a reference after construction.
+/// References in a long list (copied as a whole, into a buffer of its own) and on their own.
 class HandCopied : public Behaviour {
  public:
-  HandCopied() = default;
-  HandCopied(const HandCopied& o) : Behaviour(o) {
-    for (const Ref<GameObject>& r : o.list) list.push_back(r);
-    Ref<GameObject> tmp = o.single;  // a temporary copy that goes away again
-    single = tmp;
-  }
   std::vector<Ref<GameObject>> list;
   Ref<GameObject> single;
+
+  template <class V>
+  void Fields(V& v) {
+    v("list", list);
+    v("single", single);
+  }
 };
 
 TEST_F(KernelEdgeTest, InstantiateRemapsEveryReferenceIntoTheCopy) {
@@ -634,9 +655,9 @@ class Listening : public Behaviour {
   void OnDisable() override { sub.Reset(); }
 };
 
-// Copyable so that components holding them can be copied, but an event is never moved: a moved
-// event would lose its subscribers without a word.
-static_assert(std::is_copy_constructible_v<Listening>);
+// Components are never copied with C++ (Instantiate copies the listed fields into a fresh one),
+// and an event is never moved: a moved event would lose its subscribers without a word.
+static_assert(!std::is_copy_constructible_v<Listening>);
 static_assert(!std::is_move_constructible_v<Event<int>>);
 
 TEST_F(KernelEdgeTest, BehavioursHoldingEventsAndSubscriptionsCanBeCopied) {
@@ -720,6 +741,10 @@ class Toggler : public Behaviour {
   static inline bool offInEnable = false;
   static inline bool onInDisable = false;
   std::string label = "T";
+  template <class V>
+  void Fields(V& v) {
+    v("label", label);
+  }
   void OnEnable() override {
     Count(label, kEnable);
     if (offInEnable) {
@@ -792,6 +817,10 @@ TEST_F(KernelEdgeTest, SetActiveToggledInsideOnEnableAndOnDisable) {
 class RectLike : public Transform {
  public:
   float width = 100;
+  template <class V>
+  void Fields(V& v) {
+    v("width", width);
+  }
 };
 
 class HoldsTransform : public Behaviour {
@@ -1141,10 +1170,19 @@ TEST_F(KernelEdgeTest, ReparentingKeepsOrResetsTheWorldPose) {
 class Tuning : public DataAsset {
  public:
   float speed = 1;
+  template <class V>
+  void Fields(V& v) {
+    v("speed", speed);
+  }
 };
 class FastTuning : public Tuning {
  public:
   float boost = 3;
+  template <class V>
+  void Fields(V& v) {
+    Tuning::Fields(v);
+    v("boost", boost);
+  }
 };
 
 TEST_F(KernelEdgeTest, CloneAssetNeverSlicesADerivedAsset) {

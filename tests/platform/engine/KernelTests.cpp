@@ -1,6 +1,7 @@
 // The object model, the frame order, routines, events and scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,6 +66,53 @@ TEST_F(KernelTest, LifecycleOrderAcrossFrames) {
   Destroy(go);
   world.Step();
   EXPECT_EQ(trace, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy"}));
+}
+
+// The Update and LateUpdate passes reach every type that has them, itself or from a base class,
+// in creation order; a type without them is left out, which changes nothing it sees.
+class UpdatesInItsBase : public Behaviour {
+ public:
+  std::string label;
+  void Update() override { trace.push_back(label + ".Update"); }
+};
+class InheritsUpdate : public UpdatesInItsBase {
+ public:
+  void LateUpdate() override { trace.push_back(label + ".LateUpdate"); }
+};
+class OnlyLateUpdate : public Behaviour {
+ public:
+  void LateUpdate() override { trace.push_back("Late.LateUpdate"); }
+};
+class NeitherUpdate : public Behaviour {
+ public:
+  void Start() override { trace.push_back("Neither.Start"); }
+};
+
+TEST_F(KernelTest, UpdatePassesReachEveryTypeThatHasThemAndOnlyThose) {
+  GameObject* go = GameObject::Create("obj");
+  AddTracer(go, "A");
+  auto* inherits = go->AddComponent<InheritsUpdate>();
+  inherits->label = "B";
+  go->AddComponent<OnlyLateUpdate>();
+  go->AddComponent<NeitherUpdate>();
+  go->AddComponent<UpdatesInItsBase>()->label = "C";
+  world.Step();
+  trace.clear();
+  world.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"A.Update", "B.Update", "C.Update", "A.LateUpdate", "B.LateUpdate",
+                                             "Late.LateUpdate"}));
+  trace.clear();
+  inherits->SetEnabled(false);
+  world.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"A.Update", "C.Update", "A.LateUpdate", "Late.LateUpdate"}));
+  trace.clear();
+  inherits->SetEnabled(true);
+  Destroy(go->GetComponent<OnlyLateUpdate>());  // no calls from now on
+  world.Step();
+  world.Step();
+  std::sort(trace.begin(), trace.end());
+  EXPECT_EQ(trace, (std::vector<std::string>{"A.LateUpdate", "A.LateUpdate", "A.Update", "A.Update", "B.LateUpdate",
+                                             "B.LateUpdate", "B.Update", "B.Update", "C.Update", "C.Update"}));
 }
 
 // An object created during an Update starts next frame, before its first Update; one destroyed
@@ -282,6 +330,13 @@ class Holder : public Behaviour {
   Ref<GameObject> outside;
   Ref<Holder> self;
   int value = 0;
+  template <class V>
+  void Fields(V& v) {
+    v("inside", inside);
+    v("outside", outside);
+    v("self", self);
+    v("value", value);
+  }
 };
 
 TEST_F(KernelTest, InstantiateCopiesTreeAndRemapsInsideReferences) {

@@ -210,6 +210,50 @@ TEST_F(LayoutTest, LayoutsReplaceChildrenWhenTheResultChanges) {
   EXPECT_FLOAT_EQ(WorldRect(third).x, 400);
 }
 
+// A root canvas fills the screen; a nested one keeps its own rectangle. Which canvases are roots
+// follows moves, enables and disables from one frame to the next.
+TEST_F(LayoutTest, RootCanvasesFollowMovesEnablesAndDisables) {
+  RectTransform* holder = Element("Holder", canvas, {400, 300});
+  RectTransform* nested = Element("Nested", holder, {200, 100});
+  auto* nestedCanvas = nested->gameObject()->AddComponent<Canvas>();
+  GameObject* other = GameObject::Create("Other");
+  auto* otherCanvas = other->AddComponent<Canvas>();
+  world.Step();
+  auto fillsTheScreen = [&] {
+    world.Step();
+    const Rect r = WorldRect(nested);
+    return r.x == 0 && r.y == 0 && r.width == 1080 && r.height == 1920;
+  };
+  auto shrink = [&] { nested->SetSizeDelta({200, 100}); };
+  EXPECT_FALSE(fillsTheScreen());
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool root;
+  };
+  const Step steps[] = {
+      {"moved to the top", [&] { nested->gameObject()->transform()->SetParent(nullptr); }, true},
+      {"moved under another canvas", [&] { nested->gameObject()->transform()->SetParent(other->transform()); shrink(); },
+       false},
+      {"the canvas above disabled", [&] { otherCanvas->SetEnabled(false); }, true},
+      {"the canvas above enabled again", [&] { otherCanvas->SetEnabled(true); shrink(); }, false},
+      {"its parent moved to the top", [&] { other->transform()->SetParent(holder); shrink(); }, false},
+      {"the canvas above deactivated", [&] { other->SetActive(false); nested->gameObject()->transform()->SetParent(nullptr); }, true},
+      {"disabled itself and moved under the first", [&] {
+         nestedCanvas->SetEnabled(false);
+         nested->gameObject()->transform()->SetParent(holder);
+         nestedCanvas->SetEnabled(true);
+         shrink();
+       }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(fillsTheScreen(), step.root);
+    EXPECT_EQ(nestedCanvas->isRootCanvas(), step.root);
+  }
+}
+
 TEST_F(LayoutTest, NestedGroupsUseTheInnerSize) {
   RectTransform* outer = Element("Outer", canvas, {600, 200});
   auto* og = outer->gameObject()->AddComponent<HorizontalLayoutGroup>();
