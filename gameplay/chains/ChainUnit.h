@@ -23,7 +23,6 @@ class ChainUnit : public Unit, public Core::Weapons::Projectiles::IBounceTarget 
   engine::Event<ChainUnit&> OnDestroyed;
 
   ChainUnit() = default;
-  ChainUnit(const ChainUnit& o) : Unit(o), IBounceTarget(o), type(o.type) {}
 
   const std::vector<ChainUnitPart*>& UnitParts() const { return unitParts; }
   engine::Mesh* PartsMesh() const { return partsMesh; }

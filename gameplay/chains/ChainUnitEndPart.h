@@ -8,5 +8,4 @@ class ChainUnitEndPart : public ChainUnitPart {
  public:
   static constexpr std::string_view TypeName = "ChainUnitEndPart";
   ChainUnitEndPart() = default;
-  ChainUnitEndPart(const ChainUnitEndPart& o) = default;
 };

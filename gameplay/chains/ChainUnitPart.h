@@ -36,10 +36,6 @@ class ChainUnitPart : public engine::Behaviour {
   std::vector<engine::Ref<Core::EnvironmentSettings::ArtSettingMaterialChanger>> settingsMaterialChangers;
 
   ChainUnitPart() = default;
-  ChainUnitPart(const ChainUnitPart& o)
-      : engine::Behaviour(o), gfx(o.gfx), bounds(o.bounds), centerPoint(o.centerPoint), trigger(o.trigger),
-        damageable(o.damageable), meshHolder(o.meshHolder), meshChanger(o.meshChanger), rotator(o.rotator),
-        baseEffects(o.baseEffects), settingsMaterialChangers(o.settingsMaterialChangers) {}
 
   engine::Transform* Gfx() const { return gfx.Get(); }
   /// The centre point, or the part's own transform when none is set.

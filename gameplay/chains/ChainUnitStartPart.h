@@ -13,7 +13,6 @@ class ChainUnitStartPart : public ChainUnitPart {
   engine::Ref<Core::Characters::Interactions::Detectable::TriggerArea> triggerArea;
 
   ChainUnitStartPart() = default;
-  ChainUnitStartPart(const ChainUnitStartPart& o) : ChainUnitPart(o), triggerArea(o.triggerArea) {}
 
   void OnEnable() override;
   void OnDisable() override { entered.Reset(); }

@@ -9,11 +9,6 @@
 
 ChainUnitsController::ChainUnitsController() = default;
 
-ChainUnitsController::ChainUnitsController(const ChainUnitsController& o)
-    : engine::Behaviour(o), splineMovement(o.splineMovement), chainEffects(o.chainEffects), tailEffect(o.tailEffect),
-      minUnitsCount(o.minUnitsCount), updateUnitsPositionTime(o.updateUnitsPositionTime),
-      updateUnitsPositionDelay(o.updateUnitsPositionDelay), untouchableUnitsCount(o.untouchableUnitsCount) {}
-
 ChainUnitsController::~ChainUnitsController() = default;
 
 void ChainUnitsController::Initialize(spline::Spline* splineValue, const ChainUnitsConfig* configValue,

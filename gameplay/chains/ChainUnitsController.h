@@ -56,7 +56,6 @@ class ChainUnitsController : public engine::Behaviour {
   int untouchableUnitsCount = 2;
 
   ChainUnitsController();
-  ChainUnitsController(const ChainUnitsController& o);
   ~ChainUnitsController() override;
 
   /// `config` and `spline` must outlive the chain (the stage's data and scene); the curve is

@@ -34,9 +34,6 @@ class ChainUnitsSplineMovement : public engine::Behaviour {
   float baseMoveSpeed = 1.5f;
 
   ChainUnitsSplineMovement() = default;
-  ChainUnitsSplineMovement(const ChainUnitsSplineMovement& o)
-      : engine::Behaviour(o), baseLerpFactor(o.baseLerpFactor), lerpFactorChangeCurve(o.lerpFactorChangeCurve),
-        baseMoveSpeed(o.baseMoveSpeed) {}
 
   /// A null curve reads as a constant 1. A speed curve that is not positive at some point stops
   /// the chain there; a negative or non-finite speed is logged and treated as 0.

@@ -25,17 +25,16 @@ class ChainUnitsVfxData : public engine::DataAsset {
 
   std::vector<VfxData> data;
 
-  /// The effect for the mesh, or null; a mesh listed twice keeps its first entry.
+  /// The effect for the mesh, or null; a mesh listed twice keeps its first entry. The table is
+  /// built on first use (and again when entries were added since).
   engine::ParticleSystem* GetVfx(const engine::Mesh* mesh);
 
   template <class V>
   void Fields(V& v) {
     v("data", data);
-    vfxByMesh.clear();
-    built = false;
   }
 
  private:
   std::unordered_map<const engine::Mesh*, engine::ParticleSystem*> vfxByMesh;
-  bool built = false;
+  size_t builtFrom = 0;
 };

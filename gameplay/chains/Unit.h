@@ -42,10 +42,6 @@ class Unit : public engine::Behaviour,
   engine::Ref<Core::Characters::Interactions::Damageable::Health> health;
 
   Unit() = default;
-  /// Copies the content references; the stats record and the flags are the copy's own.
-  Unit(const Unit& o)
-      : engine::Behaviour(o), IUnit(o), stateMachine(o.stateMachine), meshHolder(o.meshHolder),
-        damageable(o.damageable), health(o.health) {}
 
   bool IsDead() const { return isDead; }
   bool IsDisabled() const { return isDisabled; }

@@ -35,8 +35,6 @@ class ArtSettingMaterialChanger : public engine::Behaviour, public IArtSettingCh
   bool setOnEnable = true;
 
   ArtSettingMaterialChanger() = default;
-  ArtSettingMaterialChanger(const ArtSettingMaterialChanger& o)
-      : engine::Behaviour(o), IArtSettingChanger(o), meshRenderer(o.meshRenderer), data(o.data), setOnEnable(o.setOnEnable) {}
 
   void SetSetting(ArtSetting setting) override;
   void OnEnable() override;

@@ -31,7 +31,6 @@ class ArtSettingModelChanger : public engine::Behaviour, public IArtSettingChang
   std::vector<SettingData> data;
 
   ArtSettingModelChanger() = default;
-  ArtSettingModelChanger(const ArtSettingModelChanger& o) : engine::Behaviour(o), IArtSettingChanger(o), data(o.data) {}
 
   void SetSetting(ArtSetting setting) override;
   void OnEnable() override;

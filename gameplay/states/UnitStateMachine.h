@@ -17,7 +17,6 @@ class UnitStateMachine : public Core::States::StateMachine {
   static constexpr std::string_view TypeName = "Core.Characters.States.UnitStateMachine";
 
   UnitStateMachine() = default;
-  UnitStateMachine(const UnitStateMachine& o) : Core::States::StateMachine(o) {}
 
   /// Builds the states and enters the start state.
   void Initialize(IUnit* unit);

@@ -26,9 +26,6 @@ class ChainTailEffect : public engine::Behaviour {
   float scaleSpeed = 2.0f;
 
   ChainTailEffect() = default;
-  ChainTailEffect(const ChainTailEffect& o)
-      : engine::Behaviour(o), tailMinScale(o.tailMinScale), tailMaxScale(o.tailMaxScale),
-        tailPartsCount(o.tailPartsCount), tailScaleCurve(o.tailScaleCurve), scaleSpeed(o.scaleSpeed) {}
 
   void Start() override;
   void AddPart(engine::Transform* part);

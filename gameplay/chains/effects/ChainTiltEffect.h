@@ -23,8 +23,6 @@ class ChainTiltEffect : public ChainEffect {
   float tiltZSpeed = 2.0f;
 
   ChainTiltEffect() = default;
-  ChainTiltEffect(const ChainTiltEffect& o)
-      : ChainEffect(o), tiltAmount(o.tiltAmount), tiltSpeed(o.tiltSpeed), tiltZAmount(o.tiltZAmount), tiltZSpeed(o.tiltZSpeed) {}
 
   void Enable() override;
   void Disable() override;

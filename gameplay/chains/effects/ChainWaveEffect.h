@@ -22,9 +22,6 @@ class ChainWaveEffect : public ChainEffect {
   int numberOfWaves = 2;
 
   ChainWaveEffect() = default;
-  ChainWaveEffect(const ChainWaveEffect& o)
-      : ChainEffect(o), waveAmplitude(o.waveAmplitude), waveSpeed(o.waveSpeed), waveWidth(o.waveWidth),
-        waveCurve(o.waveCurve), numberOfWaves(o.numberOfWaves) {}
 
   void Awake() override;
   void Enable() override;

@@ -16,7 +16,6 @@ class LoopMoveEffect : public BaseEffect {
   Features::SimpleAnimation::LoopMovePreset movePreset;
 
   LoopMoveEffect() = default;
-  LoopMoveEffect(const LoopMoveEffect& o) : BaseEffect(o), movePreset(o.movePreset) {}
 
   void Enable() override;
   void Disable() override;

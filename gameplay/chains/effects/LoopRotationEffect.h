@@ -17,8 +17,6 @@ class LoopRotationEffect : public BaseEffect {
   Features::SimpleAnimation::LoopRotatePreset rotatePreset;
 
   LoopRotationEffect() = default;
-  LoopRotationEffect(const LoopRotationEffect& o)
-      : BaseEffect(o), startLocalRotation(o.startLocalRotation), rotatePreset(o.rotatePreset) {}
 
   void Enable() override;
   void Disable() override;

@@ -118,7 +118,9 @@ TEST_F(Behaviors, ChainUnitGeometryAndTypeEvents) {
   ChainUnit* armoured = builder.Create(ChainUnitType::Middle, chain->transform()).AddUnitParts(1).AddArmor(3).Get();
   EXPECT_TRUE(armoured->StatsProvider()->TryGetStat(Core::Stats::StatType::Armor, armor));
   EXPECT_FLOAT_EQ(armor->Value(), 3.0f);
-  EXPECT_FLOAT_EQ(HealthOf(chain->Units().front()), 10.0f) << "the head keeps its template health";
+  Core::Stats::Stat* health = nullptr;
+  EXPECT_FALSE(chain->Units().front()->StatsProvider()->TryGetStat(Core::Stats::StatType::Health, health))
+      << "the head carries no health stat";
 }
 
 }  // namespace

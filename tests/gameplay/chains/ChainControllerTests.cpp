@@ -57,12 +57,14 @@ TEST_F(ChainScenario, AStoppedFactoryFeedsNothingUntilResumed) {
 TEST_F(ChainScenario, HitsOnTheHeadAndTailGoToTheirNeighbours) {
   Chain(Middles(1));
   const float full = HealthOf(U(1));
+  const float head = HealthOf(U(0));
+  const float tail = HealthOf(U(2));
   HitPart(U(0), 1);
   HitPart(U(2), 2);
   HitPart(U(1), 3);
   EXPECT_FLOAT_EQ(HealthOf(U(1)), full - 6);
-  EXPECT_FLOAT_EQ(HealthOf(U(0)), 10.0f);
-  EXPECT_FLOAT_EQ(HealthOf(U(2)), 10.0f);
+  EXPECT_FLOAT_EQ(HealthOf(U(0)), head);
+  EXPECT_FLOAT_EQ(HealthOf(U(2)), tail);
 }
 
 TEST_F(ChainScenario, AChainOfTwoIgnoresHitsAndTheLastJoinedUnitIsShieldedUntilTheTailJoins) {
