@@ -7,6 +7,61 @@
 #include "gameplay/input/InputSystem.h"
 #include "gameplay/input/InputSystemUIProvider.h"
 #include "gameplay/input/UIJoystickInput.h"
+#include "gameplay/balance/BalanceConfig.h"
+#include "gameplay/chains/AllUnitsTypesData.h"
+#include "gameplay/chains/ChainUnit.h"
+#include "gameplay/chains/ChainUnitEndPart.h"
+#include "gameplay/chains/ChainUnitMeshChanger.h"
+#include "gameplay/chains/ChainUnitPart.h"
+#include "gameplay/chains/ChainUnitStartPart.h"
+#include "gameplay/chains/ChainUnitsConfig.h"
+#include "gameplay/chains/ChainUnitsController.h"
+#include "gameplay/chains/ChainUnitsSplineMovement.h"
+#include "gameplay/chains/ChainUnitsVfxData.h"
+#include "gameplay/chains/MeshRandomizer.h"
+#include "gameplay/chains/Unit.h"
+#include "gameplay/chains/UnitArmor.h"
+#include "gameplay/chains/effects/ChainTailEffect.h"
+#include "gameplay/chains/effects/ChainTiltEffect.h"
+#include "gameplay/chains/effects/ChainWaveEffect.h"
+#include "gameplay/environment/ArtSettingMaterialChanger.h"
+#include "gameplay/environment/ArtSettingModelChanger.h"
+#include "gameplay/environment/ArtSettingsService.h"
+#include "gameplay/states/ChainUnitTypeCondition.h"
+#include "gameplay/states/UnitDeathCondition.h"
+#include "gameplay/states/UnitDisabledCondition.h"
+#include "gameplay/states/UnitEnabledCondition.h"
+#include "gameplay/states/UnitNoHealthCondition.h"
+#include "gameplay/states/UnitStateMachine.h"
+#include "gameplay/states/behaviors/ChainDisableBehavior.h"
+#include "gameplay/states/behaviors/ChainEnableBehavior.h"
+#include "gameplay/states/behaviors/ChainSetTypeBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitArmorBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitDamageableBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitDestroyArmorBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitDestroyConnectedUnitsBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitDisableTriggerBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitEnableTriggerBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitHitBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitNoArmorBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitPartsHitBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitRestoreHealthBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitSetInactiveAllParts.h"
+#include "gameplay/states/behaviors/ChainUnitSetTypeBehavior.h"
+#include "gameplay/states/behaviors/UnitDestroyBehavior.h"
+#include "gameplay/states/behaviors/UnitInvokeDeathBehavior.h"
+#include "gameplay/balance/HealthBalanceCalculator.h"
+#include "gameplay/chains/effects/LoopMoveEffect.h"
+#include "gameplay/chains/effects/LoopRotationEffect.h"
+#include "gameplay/chains/effects/OnEnableEffectsPlayer.h"
+#include "gameplay/states/behaviors/ChainUnitPartsSpawnVfxBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitSetMaterialBehavior.h"
+#include "gameplay/states/behaviors/ChainSetMaterialsBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitHitShakeBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitSpawnVfxBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitHitVfxEmissionBehavior.h"
+#include "gameplay/states/behaviors/ChainSpawnVfxBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitPartsSpawnObjectBehavior.h"
 #include "gameplay/levels/AllLevelsData.h"
 #include "gameplay/levels/GameLevelsManager.h"
 #include "gameplay/levels/LevelConfig.h"
@@ -23,6 +78,10 @@ void GameplayLibrary::Register() {
     InputSystem::Forget();
     InputSystemUIProvider::Instance = nullptr;
     InputSystemUIProvider::joystickInput = nullptr;
+    AllUnitsTypesData::ForgetPublished();
+    BalanceConfig::ForgetPublished();
+    Core::EnvironmentSettings::ArtSettingsService::ForgetPublished();
+    HealthBalanceCalculator::Construct(nullptr, nullptr);
   });
 
   engine::TypeRegistry::RegisterAsset<GameLevelsManager>();
@@ -34,4 +93,60 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterAsset<CameraController>();
   engine::TypeRegistry::RegisterComponent<CameraHolder>();
   engine::TypeRegistry::RegisterComponent<LevelCamera>();
+
+  // Chains.
+  engine::TypeRegistry::RegisterComponent<LoopMoveEffect>();
+  engine::TypeRegistry::RegisterComponent<LoopRotationEffect>();
+  engine::TypeRegistry::RegisterComponent<OnEnableEffectsPlayer>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitPartsSpawnVfxBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitSetMaterialBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainSetMaterialsBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitShakeBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainUnitSpawnVfxBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitVfxEmissionBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainSpawnVfxBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitPartsSpawnObjectBehavior>();
+  engine::TypeRegistry::RegisterComponent<Core::EnvironmentSettings::ArtSettingMaterialChanger>();
+  engine::TypeRegistry::RegisterComponent<Core::EnvironmentSettings::ArtSettingModelChanger>();
+  engine::TypeRegistry::RegisterComponent<Core::Characters::States::UnitStateMachine>();
+  engine::TypeRegistry::RegisterComponent<UnitArmor>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitsController>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitStartPart>();
+  engine::TypeRegistry::RegisterComponent<ChainUnit>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitsSplineMovement>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitMeshChanger>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitPart>();
+  engine::TypeRegistry::RegisterComponent<MeshRandomizer>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitEndPart>();
+  engine::TypeRegistry::RegisterComponent<Unit>();
+  engine::TypeRegistry::RegisterComponent<ChainTiltEffect>();
+  engine::TypeRegistry::RegisterComponent<ChainWaveEffect>();
+  engine::TypeRegistry::RegisterComponent<ChainTailEffect>();
+  engine::TypeRegistry::RegisterAsset<Core::EnvironmentSettings::ArtSettingsService>();
+  engine::TypeRegistry::RegisterAsset<BalanceConfig>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::UnitNoHealthCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::UnitEnabledCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::UnitDeathCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::ChainUnitTypeCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Conditions::UnitDisabledCondition>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::UnitInvokeDeathBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitArmorBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitDestroyConnectedUnitsBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitDestroyArmorBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitDisableTriggerBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainDisableBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitPartsHitBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitNoArmorBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainSetTypeBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::UnitDestroyBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainEnableBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitEnableTriggerBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainUnitSetTypeBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitRestoreHealthBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitDamageableBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainUnitSetInactiveAllParts>();
+  engine::TypeRegistry::RegisterAsset<ChainUnitsVfxData>();
+  engine::TypeRegistry::RegisterAsset<AllUnitsTypesData>();
+  engine::TypeRegistry::RegisterAsset<ChainUnitsConfig>();
 }

@@ -3,17 +3,23 @@
 #include <string_view>
 #include <vector>
 
+#include "gameplay/chains/ChainUnitsConfig.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/RefField.h"
 
 /// One chain of a stage. Chain i of a stage runs on the scene's i-th spline.
 struct ChainUnitData {
+  /// The chain's configuration.
+  engine::Ref<ChainUnitsConfig> unit;
   /// Stored with the entry; no game logic reads them.
   int order = 1;
   int spline = 1;
 
   template <class V>
   void Fields(V& v) {
+    v("unit", unit);
     v("order", order);
     v("spline", spline);
   }

@@ -100,6 +100,7 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
 
   const std::vector<std::string> services = {"SceneLoader",       "InternetConnection", "PersistentData",
                                              "AdsProvider",       "AudioService",       "GameLevelsManager",
+                                             "BalanceConfig",     "AllUnitsTypesData",  "ArtSettingsService",
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
                                              "ShopPurchaseGrants", "OffersService",     "RateUsService",      "AllStatsInfo",

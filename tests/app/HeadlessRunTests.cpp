@@ -108,7 +108,8 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(RegisteredServices(ReadFile(log)),
               (std::vector<std::string>{"SceneLoader", "InternetConnection", "PersistentData", "AdsProvider",
-                                        "AudioService", "GameLevelsManager", "ResourcesData", "AllResourcesData",
+                                        "AudioService", "GameLevelsManager", "BalanceConfig",
+                                        "AllUnitsTypesData", "ArtSettingsService", "ResourcesData", "AllResourcesData",
                                         "InventoryService", "TalentService", "TotalPowerService", "ShopService",
                                         "ShopPurchaseGrants", "OffersService", "RateUsService", "AllStatsInfo",
                                         "AllDamageEffectsData"}));

@@ -114,7 +114,8 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
                                       "data/services/InventoryService", "data/services/TalentService",
                                       "data/services/TotalPowerService", "data/services/ShopService",
                                       "data/services/ShopPurchaseGrants", "data/services/OffersService"};
-  std::vector<std::string> expected{"data/services/GameLevelsManager"};
+  std::vector<std::string> expected{"data/services/GameLevelsManager", "data/services/BalanceConfig",
+                                    "data/chains/AllUnitsTypesData", "data/services/ArtSettingsService"};
   expected.insert(expected.end(), meta.begin(), meta.end());
   expected.push_back("data/services/RateUsService");
   expected.insert(expected.end(), {"data/services/AllStatsInfo", "data/services/AllDamageEffectsData"});

@@ -1,0 +1,143 @@
+#include "gameplay/chains/ChainUnitsSplineMovement.h"
+
+#include <cmath>
+#include <string>
+
+#include "gameplay/chains/ChainSplineHelper.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Time.h"
+
+namespace {
+float SafeSpeed(float speed) {
+  if (std::isfinite(speed) && speed >= 0.0f) return speed;
+  engine::Debug::LogError("ChainUnitsSplineMovement: the speed " + std::to_string(speed) +
+                          " is not a usable speed; the chain stands still.");
+  return 0.0f;
+}
+}  // namespace
+
+void ChainUnitsSplineMovement::Initialize(spline::Spline* splineValue, float baseSpeed,
+                                          const engine::AnimationCurve* speedCurve) {
+  spline = splineValue;
+  baseMoveSpeed = baseSpeed;
+  splineSpeedLimitsCurve = speedCurve;
+  lerpFactor = baseLerpFactor;
+  moveSpeed = baseMoveSpeed;
+}
+
+void ChainUnitsSplineMovement::MoveChain(const std::vector<ChainUnitPart*>& parts) {
+  if (parts.empty() || !spline) return;
+  AdjustMoveSpeed(parts);
+  MovePart(*parts.back(), true);
+  UpdatePartsPositionsFromEnd(parts);
+}
+
+void ChainUnitsSplineMovement::MoveChainBackwards(const std::vector<ChainUnitPart*>& parts) {
+  if (parts.empty() || !spline) return;
+  MovePart(*parts.front(), false);
+  UpdatePartsPositionsFromStart(parts);
+}
+
+void ChainUnitsSplineMovement::AdjustMoveSpeed(const std::vector<ChainUnitPart*>& parts) {
+  if (isTemporarySpeed || parts.empty() || !spline) return;
+  const float d = DistanceOf(*parts.front());
+  const double p = spline->Travel(0.0, d);
+  const float factor = splineSpeedLimitsCurve ? splineSpeedLimitsCurve->Evaluate(static_cast<float>(p)) : 1.0f;
+  moveSpeed = SafeSpeed(baseMoveSpeed * factor);
+}
+
+void ChainUnitsSplineMovement::PlaceAt(engine::Transform& target, float distance) {
+  // The sample at the travelled percent carries the spline's direction there, which is what
+  // projecting the new position (a point on the spline) would give again.
+  spline::SplineSample sample;
+  spline->Evaluate(spline->Travel(0.0, distance), sample);
+  target.SetPosition(sample.position);
+  if (sample.forward.sqrMagnitude() > 0) target.SetForward(sample.forward);
+}
+
+void ChainUnitsSplineMovement::PlaceAt(ChainUnitPart& part, float distance) {
+  spline::SplineSample sample;
+  spline->Evaluate(spline->Travel(0.0, distance), sample);
+  engine::Transform& t = *part.transform();
+  t.SetPosition(sample.position);
+  if (sample.forward.sqrMagnitude() > 0) t.SetForward(sample.forward);
+  part.Placement() = {spline, sample.position, distance};
+}
+
+float ChainUnitsSplineMovement::DistanceOf(ChainUnitPart& part) const {
+  const engine::Vector3 position = part.transform()->position();
+  const auto& placed = part.Placement();
+  // Within a tenth of a millimetre: what the parent transforms round off when the position is
+  // stored and read back.
+  if (placed.spline == spline && (placed.position - position).sqrMagnitude() < 1e-8f) return placed.distance;
+  return ChainSplineHelper::GetDistanceOnPath(*spline, position);
+}
+
+void ChainUnitsSplineMovement::UpdateTargetPosition(ChainUnitPart& part, float startDistanceAtPath, float offset) {
+  if (!spline) return;
+  const float d = DistanceOf(part);
+  const float next = d + (startDistanceAtPath + offset - d) * engine::Mathf::Clamp01(lerpFactor * engine::Time::deltaTime());
+  PlaceAt(part, next);
+}
+
+void ChainUnitsSplineMovement::MovePart(ChainUnitPart& part, bool moveForward) {
+  if (!spline) return;
+  engine::Transform& t = *part.transform();
+  const engine::Vector3 dir = ChainSplineHelper::GetDirectionOnPath(*spline, t.position());
+  const float step = moveSpeed * engine::Time::deltaTime();
+  const engine::Vector3 candidate = moveForward ? t.position() + dir * step : t.position() - dir * step;
+  PlaceAt(part, ChainSplineHelper::GetDistanceOnPath(*spline, candidate));
+}
+
+void ChainUnitsSplineMovement::UpdateTargetPosition(engine::Transform& target, float startDistanceAtPath,
+                                                    float offset) {
+  if (!spline) return;
+  const float d = ChainSplineHelper::GetDistanceOnPath(*spline, target.position());
+  const float next = d + (startDistanceAtPath + offset - d) * engine::Mathf::Clamp01(lerpFactor * engine::Time::deltaTime());
+  PlaceAt(target, next);
+}
+
+void ChainUnitsSplineMovement::UpdatePartsPositionsFromEnd(const std::vector<ChainUnitPart*>& parts) {
+  if (parts.empty() || !spline) return;
+  const float start = DistanceOf(*parts.back());
+  float sum = 0.0f;
+  for (size_t k = parts.size(); k-- > 0;) {
+    UpdateTargetPosition(*parts[k], start, sum);
+    sum += parts[k]->Lenght();
+    if (k == 1 && parts.size() > 1) sum += 0.5f;
+  }
+}
+
+void ChainUnitsSplineMovement::UpdatePartsPositionsFromStart(const std::vector<ChainUnitPart*>& parts) {
+  if (parts.empty() || !spline) return;
+  const float start = DistanceOf(*parts.front());
+  float sum = 0.0f;
+  for (ChainUnitPart* part : parts) {
+    UpdateTargetPosition(*part, start, sum);
+    sum -= part->Lenght();
+  }
+}
+
+void ChainUnitsSplineMovement::SetTemporaryMoveSpeed(float speed, float duration, float tempLerpFactor) {
+  moveSpeed = baseMoveSpeed;
+  lerpFactor = baseLerpFactor;
+  engine::StopRoutine(changeMoveSpeedRoutine);
+  changeMoveSpeedRoutine = engine::StartRoutine(ChangeMoveSpeedRoutine(speed, duration, tempLerpFactor), this);
+}
+
+engine::Routine ChainUnitsSplineMovement::ChangeMoveSpeedRoutine(float speed, float duration, float tempLerpFactor) {
+  isTemporarySpeed = true;
+  lerpFactor = tempLerpFactor;
+  float elapsed = 0.0f;
+  while (elapsed < duration) {
+    const float u = elapsed / duration;
+    moveSpeed = speed + engine::Mathf::Clamp01(u) * (baseMoveSpeed - speed);
+    lerpFactor = lerpFactor + (baseLerpFactor - lerpFactor) * engine::Mathf::Clamp01(lerpFactorChangeCurve.Evaluate(u));
+    co_await engine::NextFrame();
+    elapsed += engine::Time::deltaTime();
+  }
+  isTemporarySpeed = false;
+  lerpFactor = baseLerpFactor;
+  moveSpeed = baseMoveSpeed;
+}

@@ -1,0 +1,77 @@
+#include "gameplay/chains/effects/ChainTiltEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Vector3.h"
+
+namespace {
+
+/// LerpAngle with the difference wrapped into (-180, 180].
+float LerpAngle(float a, float b, float t) {
+  float delta = std::fmod(b - a, 360.0f);
+  if (delta < 0) delta += 360.0f;
+  if (delta > 180.0f) delta -= 360.0f;
+  return a + delta * engine::Mathf::Clamp01(t);
+}
+
+float Wrap360(float a) {
+  float r = std::fmod(a, 360.0f);
+  return r < 0 ? r + 360.0f : r;
+}
+
+/// Signed angle from `from` to `to` about the z axis, both taken in the xy plane.
+float SignedAngleAboutForward(engine::Vector3 from, engine::Vector3 to) {
+  if ((from.x == 0 && from.y == 0) || (to.x == 0 && to.y == 0)) return 0.0f;
+  const float cross = from.x * to.y - from.y * to.x;
+  const float dot = from.x * to.x + from.y * to.y;
+  return std::atan2(cross, dot) * engine::Mathf::Rad2Deg;
+}
+
+}  // namespace
+
+void ChainTiltEffect::Enable() {
+  engine::StopRoutine(updateRoutine);
+  updateRoutine = engine::StartRoutine(UpdateRoutine(), this);
+}
+
+void ChainTiltEffect::Disable() {
+  engine::StopRoutine(updateRoutine);
+  updateRoutine = {};
+}
+
+void ChainTiltEffect::RemovePart(engine::Transform* part) {
+  auto it = std::find(snakeParts.begin(), snakeParts.end(), part);
+  if (it != snakeParts.end()) snakeParts.erase(it);
+}
+
+void ChainTiltEffect::ApplyTiltEffect() {
+  const size_t n = snakeParts.size();
+  const float time = engine::Time::time();
+  const float dt = engine::Time::deltaTime();
+  // Each rotator's world position is read once (the list only grows to the longest chain, so a
+  // steady frame allocates nothing). Turning a rotator does not move the others.
+  positions.resize(n);
+  for (size_t i = 0; i < n; ++i) positions[i] = snakeParts[i]->position();
+  for (size_t i = 1; i < n; ++i) {
+    engine::Transform* part = snakeParts[i];
+    const engine::Vector3 here = positions[i];
+    const engine::Vector3 back = here - positions[i - 1];
+    const engine::Vector3 ahead = i + 1 < n ? positions[i + 1] - here : engine::Vector3{};
+    const float roll = std::clamp(SignedAngleAboutForward(back, ahead), -tiltZAmount, tiltZAmount);
+    const float sway = tiltAmount * std::sin(time * tiltSpeed + static_cast<float>(i));
+    const engine::Vector3 euler = part->localEulerAngles();
+    const float x = LerpAngle(Wrap360(euler.x), sway, dt * tiltSpeed);
+    const float z = LerpAngle(Wrap360(euler.z), roll, dt * tiltZSpeed);
+    part->SetLocalEulerAngles({x, 0.0f, z});
+  }
+}
+
+engine::Routine ChainTiltEffect::UpdateRoutine() {
+  while (true) {
+    if (!snakeParts.empty()) ApplyTiltEffect();
+    co_await engine::NextFrame();
+  }
+}

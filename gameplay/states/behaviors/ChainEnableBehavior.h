@@ -1,0 +1,28 @@
+#pragma once
+// On entry, releases the chain's "state_behavior" disable source (the chain moves again once no
+// source is left).
+#include <string_view>
+
+#include "gameplay/chains/ChainUnit.h"
+#include "gameplay/states/behaviors/UnitStateBehavior.h"
+
+namespace Core::Characters::States::Behaviors {
+
+class ChainEnableBehavior : public Core::Characters::States::Behaviors::UnitStateBehavior {
+ public:
+  static constexpr std::string_view TypeName = "Core.Characters.States.Behaviors.ChainEnableBehavior";
+
+  void Initialize(Core::States::StateMachine* stateMachine) override;
+  void OnEnter() override;
+  void OnExit() override;
+ private:
+  ChainUnit* chainUnit = nullptr;
+ public:
+
+  template <class V>
+  void Fields(V& v) {
+    (void)v;
+  }
+};
+
+}  // namespace Core::Characters::States::Behaviors

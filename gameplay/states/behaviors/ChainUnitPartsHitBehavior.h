@@ -1,0 +1,30 @@
+#pragma once
+// While current, a hit on any of the unit's parts is raised as the unit's own OnHit (which the
+// chain routes to the unit that takes the damage).
+#include <string_view>
+
+#include "gameplay/chains/ChainUnit.h"
+#include "gameplay/states/behaviors/UnitStateBehavior.h"
+#include "platform/engine/Event.h"
+
+namespace Core::Characters::States::Behaviors::Combat {
+
+class ChainUnitPartsHitBehavior : public Core::Characters::States::Behaviors::UnitStateBehavior {
+ public:
+  static constexpr std::string_view TypeName = "Core.Characters.States.Behaviors.Combat.ChainUnitPartsHitBehavior";
+
+  void Initialize(Core::States::StateMachine* stateMachine) override;
+  void OnEnter() override;
+  void OnExit() override;
+ private:
+  ChainUnit* chainUnit = nullptr;
+  engine::SubscriptionSet partHits;
+ public:
+
+  template <class V>
+  void Fields(V& v) {
+    (void)v;
+  }
+};
+
+}  // namespace Core::Characters::States::Behaviors::Combat

@@ -1,0 +1,90 @@
+// The shape effects of a chain: the tail's narrowing, the running waves and the tilt.
+#include <gtest/gtest.h>
+
+#include "gameplay/chains/effects/ChainTailEffect.h"
+#include "gameplay/chains/effects/ChainTiltEffect.h"
+#include "gameplay/chains/effects/ChainWaveEffect.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct ChainEffects : ::testing::Test {
+  engine::TestWorld world;
+  std::vector<engine::Transform*> Parts(int n) {
+    std::vector<engine::Transform*> out;
+    for (int i = 0; i < n; ++i) {
+      auto* t = GameObject::Create("Part" + std::to_string(i))->transform();
+      t->SetPosition({0, 0, static_cast<float>(-i)});
+      out.push_back(t);
+    }
+    return out;
+  }
+};
+
+TEST_F(ChainEffects, TheTailNarrowsTheCrossSectionAndKeepsTheEndsAndTheLength) {
+  struct Case {
+    int parts, tailPartsCount;
+    std::vector<std::pair<int, float>> positions;  // part -> curve position, -1: keeps its scale
+  };
+  const Case cases[] = {
+      {12, 10, {{0, -1}, {1, 0.0f}, {10, 1.0f}, {11, -1}}},
+      {5, 10, {{0, 0.0f}, {3, 1.0f}, {4, -1}}},
+      {2, 10, {{0, -1}, {1, -1}}},
+  };
+  for (const Case& c : cases) {
+    auto* tail = GameObject::Create("Tail")->AddComponent<ChainTailEffect>();
+    tail->tailPartsCount = c.tailPartsCount;
+    for (auto [i, t] : c.positions) EXPECT_FLOAT_EQ(tail->TailPositionOf(i, c.parts), t) << c.parts << " parts, part " << i;
+  }
+  auto* tail = GameObject::Create("Tail")->AddComponent<ChainTailEffect>();
+  auto parts = Parts(12);
+  for (auto* p : parts) p->localScale = {1, 1, 2};
+  for (auto* p : parts) tail->AddPart(p);
+  world.RunSeconds(5.0);
+  EXPECT_NEAR(parts[10]->localScale.x, 0.4f, 0.02f);  // the curve falls from 1 to 0 along the tail
+  EXPECT_NEAR(parts[1]->localScale.x, 1.0f, 0.02f);
+  EXPECT_FLOAT_EQ(parts[10]->localScale.z, 2.0f);
+  EXPECT_FLOAT_EQ(parts[11]->localScale.x, 1.0f);
+  const size_t targets = tail->TargetScales().size();
+  tail->RemovePart(GameObject::Create("Stranger")->transform());
+  EXPECT_EQ(tail->TargetScales().size(), targets);
+  tail->RemovePart(parts[5]);
+  EXPECT_EQ(tail->TargetScales().size(), targets - 1);
+}
+
+TEST_F(ChainEffects, WavesWrapAtTheTailAndFadeAtBothEnds) {
+  auto* wave = GameObject::Create("Wave")->AddComponent<ChainWaveEffect>();
+  EXPECT_EQ(wave->WaveProgresses(), (std::vector<float>{0.0f, 0.5f}));
+  wave->WaveProgresses() = {0.99f};
+  wave->waveSpeed = 1.0f;
+  world.Step(0.05);
+  wave->UpdateWaveProgresses();
+  EXPECT_NEAR(wave->WaveProgresses()[0], 0.04f, 1e-5f);
+  EXPECT_FLOAT_EQ(wave->ScaleAt(0, 1), 1.0f);  // one part: both fades are 0
+  wave->WaveProgresses() = {0.5f};
+  EXPECT_GT(wave->ScaleAt(10, 20), 1.0f);
+  EXPECT_FLOAT_EQ(wave->ScaleAt(0, 20), 1.0f);
+  EXPECT_FLOAT_EQ(wave->ScaleAt(19, 20), 1.0f);
+}
+
+TEST_F(ChainEffects, TiltLeavesTheHeadAndRollsTheLastPartBackTowardZero) {
+  auto* tilt = GameObject::Create("Tilt")->AddComponent<ChainTiltEffect>();
+  auto parts = Parts(3);
+  parts[2]->SetPosition({1, 0, -2});  // a bend at part 1
+  for (auto* p : parts) tilt->AddPart(p);
+  parts[2]->SetLocalEulerAngles({0, 0, 10});
+  tilt->Enable();
+  world.RunSeconds(3.0);
+  EXPECT_NEAR(parts[0]->localEulerAngles().x, 0.0f, 1e-4f);
+  const float lastRoll = parts[2]->localEulerAngles().z;
+  EXPECT_LT(std::min(lastRoll, 360.0f - lastRoll), 1.0f);
+  tilt->Disable();
+  const engine::Vector3 held = parts[1]->localEulerAngles();
+  world.RunSeconds(1.0);
+  EXPECT_EQ(parts[1]->localEulerAngles(), held) << "a disabled tilt leaves the parts as they are";
+}
+
+}  // namespace
