@@ -18,7 +18,7 @@
 namespace Core::EnvironmentSettings {
 
 class ArtSettingsService : public engine::DataAsset,
-                           public Infrastructure::Services::IService,
+                           public ::Infrastructure::Services::IService,
                            public IRemoteDataHandler {
  public:
   static constexpr std::string_view TypeName = "Core.EnvironmentSettings.ArtSettingsService";
