@@ -58,6 +58,9 @@
 #include "gameplay/states/behaviors/ChainUnitSetMaterialBehavior.h"
 #include "gameplay/states/behaviors/ChainSetMaterialsBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitHitShakeBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitHideHealthBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitShowDamageBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitShowHealthBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitSpawnVfxBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitHitVfxEmissionBehavior.h"
 #include "gameplay/states/behaviors/ChainSpawnVfxBehavior.h"
@@ -102,6 +105,9 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitSetMaterialBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainSetMaterialsBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitShakeBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitShowHealthBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHideHealthBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitShowDamageBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainUnitSpawnVfxBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitVfxEmissionBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainSpawnVfxBehavior>();
