@@ -58,6 +58,10 @@
 #include "gameplay/states/behaviors/ChainUnitSetMaterialBehavior.h"
 #include "gameplay/states/behaviors/ChainSetMaterialsBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitHitShakeBehavior.h"
+#include "gameplay/chains/animations/CameraShakeAnimation.h"
+#include "gameplay/chains/animations/ChainUnitAnimator.h"
+#include "gameplay/chains/animations/SnakeAttackAnimation.h"
+#include "gameplay/chains/animations/SnakeDeathAnimation.h"
 #include "gameplay/states/behaviors/ChainUnitHideHealthBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitShowDamageBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitShowHealthBehavior.h"
@@ -101,6 +105,10 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterComponent<LoopMoveEffect>();
   engine::TypeRegistry::RegisterComponent<LoopRotationEffect>();
   engine::TypeRegistry::RegisterComponent<OnEnableEffectsPlayer>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitAnimator>();
+  engine::TypeRegistry::RegisterComponent<CameraShakeAnimation>();
+  engine::TypeRegistry::RegisterComponent<SnakeAttackAnimation>();
+  engine::TypeRegistry::RegisterComponent<SnakeDeathAnimation>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitPartsSpawnVfxBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitSetMaterialBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainSetMaterialsBehavior>();
