@@ -58,6 +58,13 @@
 #include "gameplay/states/behaviors/ChainUnitSetMaterialBehavior.h"
 #include "gameplay/states/behaviors/ChainSetMaterialsBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitHitShakeBehavior.h"
+#include "gameplay/chains/animations/CameraShakeAnimation.h"
+#include "gameplay/chains/animations/ChainUnitAnimator.h"
+#include "gameplay/chains/animations/SnakeAttackAnimation.h"
+#include "gameplay/chains/animations/SnakeDeathAnimation.h"
+#include "gameplay/states/behaviors/ChainUnitHideHealthBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitShowDamageBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitShowHealthBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitSpawnVfxBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitHitVfxEmissionBehavior.h"
 #include "gameplay/states/behaviors/ChainSpawnVfxBehavior.h"
@@ -98,10 +105,17 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterComponent<LoopMoveEffect>();
   engine::TypeRegistry::RegisterComponent<LoopRotationEffect>();
   engine::TypeRegistry::RegisterComponent<OnEnableEffectsPlayer>();
+  engine::TypeRegistry::RegisterComponent<ChainUnitAnimator>();
+  engine::TypeRegistry::RegisterComponent<CameraShakeAnimation>();
+  engine::TypeRegistry::RegisterComponent<SnakeAttackAnimation>();
+  engine::TypeRegistry::RegisterComponent<SnakeDeathAnimation>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitPartsSpawnVfxBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitSetMaterialBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainSetMaterialsBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitShakeBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitShowHealthBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHideHealthBehavior>();
+  engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitShowDamageBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainUnitSpawnVfxBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::Combat::ChainUnitHitVfxEmissionBehavior>();
   engine::TypeRegistry::RegisterAsset<Core::Characters::States::Behaviors::ChainSpawnVfxBehavior>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/chains/animations/ChainUnitAnimator.h"
 #include "gameplay/chains/ChainSplineHelper.h"
 #include "gameplay/chains/ChainUnitReviveHelper.h"
 #include "platform/engine/Debug.h"
@@ -132,6 +133,10 @@ engine::Routine ChainUnitsController::UpdateUnitsPositionRoutine(std::function<v
   if (onEndCallback) onEndCallback();
 }
 
+ChainUnitAnimator* ChainUnitsController::HeadAnimator() const {
+  return unitsParts.empty() || !unitsParts.front() ? nullptr : unitsParts.front()->GetComponent<ChainUnitAnimator>();
+}
+
 void ChainUnitsController::InvokeChainDeath() {
   isDead = true;
   for (ChainUnit* unit : units) {
@@ -144,6 +149,7 @@ void ChainUnitsController::InvokeChainDeath() {
     unit->SetDisabled(true);
     for (ChainUnitPart* part : unit->UnitParts()) part->DisableEffects();
   }
+  if (ChainUnitAnimator* animator = HeadAnimator()) animator->PlayDeathAnimation();
   DisableChain(ControllerSource, false);
   OnDeath.Invoke(*this);
 }
@@ -152,6 +158,7 @@ void ChainUnitsController::Unit_OnPlayerCollision(ChainUnit& collidedUnit) {
   auto it = links.find(&collidedUnit);
   if (it != links.end()) it->second.collision.Reset();
   DisableChain(ControllerSource, false);
+  if (ChainUnitAnimator* animator = HeadAnimator()) animator->PlayAttackAnimation();
   OnPlayerCollision.Invoke(*this);
 }
 

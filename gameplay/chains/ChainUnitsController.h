@@ -33,6 +33,7 @@
 #include "platform/tween/Tween.h"
 
 class ChainUnitReviveHelper;
+class ChainUnitAnimator;
 
 class ChainUnitsController : public engine::Behaviour {
  public:
@@ -117,6 +118,8 @@ class ChainUnitsController : public engine::Behaviour {
   }
 
  private:
+  /// The animator on the chain's first part (the head's), or null.
+  ChainUnitAnimator* HeadAnimator() const;
   struct UnitLinks {
     engine::Subscription death, hit, collision, destroyed;
   };

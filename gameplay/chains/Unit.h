@@ -14,6 +14,8 @@
 #include "combat/interactions/IHealthOwner.h"
 #include "combat/interactions/IMeshOwner.h"
 #include "combat/interactions/MeshHolder.h"
+#include "combat/feedback/ICameraShakeOwner.h"
+#include "combat/feedback/ImpulseCameraShake.h"
 #include "combat/stats/IStatsOwner.h"
 #include "gameplay/chains/IUnit.h"
 #include "platform/engine/Component.h"
@@ -28,7 +30,8 @@ class Unit : public engine::Behaviour,
              public IUnit,
              public Core::Characters::Meshes::IMeshOwner,
              public Core::Stats::IStatsOwner,
-             public Core::Characters::Interactions::Damageable::IHealthOwner {
+             public Core::Characters::Interactions::Damageable::IHealthOwner,
+             public Core::Characters::Interactions::Combat::Shake::ICameraShakeOwner {
  public:
   static constexpr std::string_view TypeName = "Unit";
   using IDamageData = Core::Characters::Interactions::Damageable::IDamageData;
@@ -40,6 +43,7 @@ class Unit : public engine::Behaviour,
   engine::Ref<Core::Characters::Meshes::MeshHolder> meshHolder;
   engine::Ref<Core::Interactions::Damageable::Damageable> damageable;
   engine::Ref<Core::Characters::Interactions::Damageable::Health> health;
+  engine::Ref<Core::Characters::Interactions::Combat::Shake::ImpulseCameraShake> impulseCameraShake;
 
   Unit() = default;
 
@@ -52,6 +56,10 @@ class Unit : public engine::Behaviour,
   Core::Interactions::Damageable::Damageable* Damageable() { return damageable.Get(); }
   Core::Characters::Interactions::Damageable::IHealthProvider* HealthProvider() override { return health.Get(); }
   Core::Stats::IStatsProvider* StatsProvider() override { return stats.get(); }
+  /// The unit's camera-shake source; null when its template has none.
+  Core::Characters::Interactions::Combat::Shake::ICameraShakeProvider* CameraShakeProvider() override {
+    return impulseCameraShake.Get();
+  }
   void SetStats(std::shared_ptr<Core::Stats::IStatsProvider> provider) { stats = std::move(provider); }
 
   /// Builds the machine's states and enters its start state; from then on the machine is ticked.
@@ -72,6 +80,7 @@ class Unit : public engine::Behaviour,
     v("meshHolder", meshHolder);
     v("damageable", damageable);
     v("health", health);
+    v("impulseCameraShake", impulseCameraShake);
   }
 
  private:

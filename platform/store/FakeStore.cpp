@@ -345,6 +345,9 @@ void FakeStore::Tick() {
   State& s = S();
   // Answers due now, in the order they were asked for; an answer may ask for more (due later).
   const double now = Now();
+  // Most frames nothing is due: return before building the two queues (a deque allocates even
+  // when empty), so an idle store costs a frame no heap allocation.
+  if (std::none_of(s.due.begin(), s.due.end(), [now](const Due& d) { return d.at <= now + 1e-9; })) return;
   std::deque<Due> later;
   std::deque<Due> ready;
   for (Due& d : s.due) (d.at <= now + 1e-9 ? ready : later).push_back(std::move(d));

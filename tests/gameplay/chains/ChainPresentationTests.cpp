@@ -2,7 +2,17 @@
 // the damage emission, and the parts' loop effects.
 #include <gtest/gtest.h>
 
+#include "combat/interactions/AllDamageEffectsData.h"
+#include "combat/stats/StatsConfig.h"
+#include "combat/ui/DamageDisplayUIProvider.h"
+#include "combat/ui/HealthDisplayUIProvider.h"
 #include "gameplay/chains/effects/LoopMoveEffect.h"
+#include "gameplay/states/behaviors/ChainUnitHideHealthBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitShowDamageBehavior.h"
+#include "gameplay/states/behaviors/ChainUnitShowHealthBehavior.h"
+#include "platform/engine/rendering/Camera.h"
+#include "platform/engine/ui/Text.h"
+#include "ui_anim/helpers/SimpleAnimationOnEnableHelper.h"
 #include "gameplay/states/behaviors/ChainSetMaterialsBehavior.h"
 #include "gameplay/states/behaviors/ChainSpawnVfxBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitHitShakeBehavior.h"
@@ -214,6 +224,100 @@ TEST_F(Presentation, EnablingALoopEffectTwiceLeavesOneTween) {
   EXPECT_TRUE(effect->AnimationTween().IsActive());
   effect->Disable();
   EXPECT_EQ(piece->transform()->localPosition, (Vector3{0, 1, 0}));
+}
+
+/// The health-label and damage-number layers, shown, over a main camera.
+struct Labels : Presentation {
+  using HealthUI = Core::Characters::Interactions::Damageable::UI::HealthDisplayUIProvider;
+  using DamageUI = Core::Characters::Interactions::Damageable::UI::DamageDisplayUIProvider;
+  std::unique_ptr<GameObject> labelModel = GameObject::CreateTemplate("Label");
+  std::unique_ptr<GameObject> labelsModel = GameObject::CreateTemplate("Labels");
+  std::unique_ptr<GameObject> numberModel = GameObject::CreateTemplate("Number");
+  std::unique_ptr<GameObject> numbersModel = GameObject::CreateTemplate("Numbers");
+  std::unique_ptr<HealthUI> healthUI = engine::DataAsset::Create<HealthUI>("HealthDisplayUIProvider");
+  std::unique_ptr<DamageUI> damageUI = engine::DataAsset::Create<DamageUI>("DamageDisplayUIProvider");
+  UIHealthDisplay* labels = nullptr;
+
+  void SetUp() override {
+    Presentation::SetUp();
+    GameObject* cam = GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>()->transform()->SetPosition({0, 0, -10});
+    auto* label = labelModel->AddComponent<UIHealthView>();
+    label->healthText = GameObject::Create("Text", labelModel->transform())->AddComponent<engine::Text>();
+    labels = labelsModel->AddComponent<UIHealthDisplay>();
+    labels->viewPrefab = label;
+    labels->viewsParent = GameObject::Create("Views", labelsModel->transform())->transform();
+    healthUI->healthDisplayPrefab = labels;
+    healthUI->ManualAwake();
+    HealthUI::Show();
+    auto* number = numberModel->AddComponent<UIDamageView>();
+    number->valueText = GameObject::Create("Text", numberModel->transform())->AddComponent<engine::Text>();
+    number->icon = GameObject::Create("Icon", numberModel->transform())->AddComponent<engine::Image>();
+    GameObject* content = GameObject::Create("Content", numberModel->transform());  // drifts in, then hides
+    number->content = content->AddComponent<engine::CanvasGroup>();
+    content->AddComponent<Features::SimpleAnimation::SimpleAnimationOnEnableHelper>();
+    number->moveAnimation = content->AddComponent<Features::SimpleAnimation::OnEnableMoveAnimation>();
+    auto* numbers = numbersModel->AddComponent<UIDamageDisplay>();
+    numbers->viewsParent = GameObject::Create("Views", numbersModel->transform())->transform();
+    numbers->damageViewPrefab = number;
+    damageUI->damageDisplayPrefab = numbers;
+    damageUI->ManualAwake();
+    DamageUI::Show();
+    effects->data.push_back({});  // plain numbers
+    effects->OnServiceCreated();
+  }
+  void TearDown() override {
+    HealthUI::Instance = nullptr;
+    DamageUI::Instance = nullptr;
+    pool::ObjectPool::Clear();
+  }
+  std::unique_ptr<Core::Characters::Combat::Damage::AllDamageEffectsData> effects =
+      engine::DataAsset::Create<Core::Characters::Combat::Damage::AllDamageEffectsData>("AllDamageEffectsData");
+  UIHealthView* LabelOf(ChainUnit* unit) const { return HealthUI::Display()->ViewOf(unit->HealthProvider()); }
+  size_t NumbersShown() const { return pool::ObjectPool::SpawnedCount(numberModel.get()); }
+};
+
+TEST_F(Labels, AHealthLabelShowsForUnitsWithAHealthStatAndHidesAgain) {
+  auto* show = Asset<BC::ChainUnitShowHealthBehavior>("ShowHealth");
+  show->textColor = engine::Color::red;
+  auto* hide = Asset<BC::ChainUnitHideHealthBehavior>("HideHealth");
+  auto shown = Bound(show, U(2));
+  shown->OnEnter();
+  ASSERT_NE(LabelOf(U(2)), nullptr);
+  EXPECT_EQ(LabelOf(U(2))->healthText->color, engine::Color::red);
+  EXPECT_EQ(LabelOf(U(1)), nullptr) << "only the unit whose state shows it";
+  EXPECT_TRUE(shown->CanExit());
+  auto hidden = Bound(hide, U(2));
+  hidden->OnEnter();
+  world.RunSeconds(2);  // the label's hide plays out
+  EXPECT_EQ(LabelOf(U(2)), nullptr);
+
+  // Without a Health stat in its stats, neither behaviour touches the layer.
+  U(3)->SetStats(std::shared_ptr<Core::Stats::IStatsProvider>(engine::DataAsset::Create<Core::Stats::StatsConfig>("NoHealth").release()));
+  auto noStat = Bound(show, U(3));
+  noStat->OnEnter();
+  EXPECT_EQ(LabelOf(U(3)), nullptr);
+  HealthUI::Add(U(3)->HealthProvider(), U(3)->GetCenterPoint(), {}, engine::Color::white);
+  Bound(hide, U(3))->OnEnter();
+  world.RunSeconds(2);
+  EXPECT_NE(LabelOf(U(3)), nullptr);
+}
+
+TEST_F(Labels, DamageNumbersShowForTheDamageAUnitTakesWhileCurrent) {
+  auto* asset = Asset<BC::ChainUnitShowDamageBehavior>("ShowDamage");
+  auto head = Bound(asset, U(0));
+  auto second = Bound(asset, U(1));
+  head->OnEnter();
+  second->OnEnter();
+  HitPart(U(0), 3);  // the chain passes a hit on its head to the unit behind it
+  ASSERT_EQ(NumbersShown(), 1u);
+  world.RunSeconds(3);
+  EXPECT_EQ(NumbersShown(), 0u);
+  second->OnExit();
+  HitPart(U(1), 1);
+  EXPECT_EQ(NumbersShown(), 0u) << "no numbers once the state is left";
+  head->OnExit();
 }
 
 }  // namespace
