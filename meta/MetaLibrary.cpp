@@ -19,7 +19,11 @@
 #include "meta/inventory/InventoryItemsPreset.h"
 #include "meta/inventory/InventoryItemsUpgradesData.h"
 #include "meta/inventory/InventoryService.h"
+#include "meta/inventory/preview/InventoryCharacterPreview.h"
+#include "meta/inventory/preview/InventoryPreviewItem.h"
 #include "meta/inventory/preview/InventoryPreviewRotateHelper.h"
+#include "meta/inventory/preview/InventoryWeapon.h"
+#include "meta/inventory/preview/InventoryWeaponPreview.h"
 #include "meta/inventory/layouts/InventoryItemChangeAnimation.h"
 #include "meta/inventory/layouts/InventoryItemUpgradeAnimation.h"
 #include "meta/inventory/layouts/InventoryLootboxOffers.h"
@@ -126,6 +130,10 @@ void MetaLibrary::Register() {
     TypeRegistry::RegisterComponent<::InventoryItemUpgradeAnimation>();
     TypeRegistry::RegisterComponent<::InventoryLootboxOffers>();
     TypeRegistry::RegisterComponent<InventoryPreviewRotateHelper>();
+    TypeRegistry::RegisterComponent<InventoryCharacterPreview>();
+    TypeRegistry::RegisterComponent<InventoryWeaponPreview>();
+    TypeRegistry::RegisterComponent<InventoryWeapon>();
+    TypeRegistry::RegisterComponent<InventoryPreviewItem>();
   }
   TypeRegistry::RegisterComponent<LootboxPredefinedDropGenerator>();
   TypeRegistry::RegisterComponent<LootboxRandomDropGenerator>();

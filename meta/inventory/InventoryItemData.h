@@ -1,12 +1,15 @@
 #pragma once
 // The catalogue entry of one item id: its slot, texts, icon, the stats it raises and whether it
-// changes the character's look or weapon. (The weapon asset, the preview weapon model and the
-// look part data join the entry with the weapons and the character preview.)
+// changes the character's look or weapon: the weapon the player fights with while it is equipped,
+// the model the inventory preview shows and the look part it puts on the character.
 #include <string>
 #include <string_view>
 
+#include "combat/enemies/SkinPartData.h"
+#include "combat/weapons/WeaponData.h"
 #include "meta/inventory/InventoryItemAttributesData.h"
 #include "meta/inventory/InventoryItemType.h"
+#include "meta/inventory/preview/InventoryWeapon.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/ui/Sprite.h"
 
@@ -27,6 +30,12 @@ class InventoryItemData : public engine::DataAsset {
   bool isSkinPart = false;
   /// It is a weapon that replaces the player's weapon.
   bool isWeaponSkin = false;
+  /// The weapon the player fights with while the item is equipped.
+  Core::Weapons::WeaponData* weaponData = nullptr;
+  /// The weapon model shown in the inventory preview.
+  InventoryWeapon* inventoryWeaponPrefab = nullptr;
+  /// Slot type, mesh and materials of the look part.
+  Core::Characters::Skins::SkinPartData skinPartData;
 
   template <class V>
   void Fields(V& v) {
@@ -38,6 +47,9 @@ class InventoryItemData : public engine::DataAsset {
     v("attributes", attributes);
     v("isSkinPart", isSkinPart);
     v("isWeaponSkin", isWeaponSkin);
+    v("weaponData", weaponData);
+    v("inventoryWeaponPrefab", inventoryWeaponPrefab);
+    v("skinPartData", skinPartData);
   }
 };
 

@@ -79,11 +79,16 @@ void InventoryService::OnServiceCreated() {
   }
   selectRequest = UI::InventoryUIProvider::ItemSelectRequest.Subscribe(
       [this](const std::string& uniqueID) { ItemSelectRequest(uniqueID); });
+  weaponInventory = std::make_unique<InventoryWeaponInventory>();
+  Core::Weapons::IWeaponInventory::Instance = weaponInventory.get();
 }
 
 void InventoryService::OnServiceDestroyed() {
   levelChanged.Reset();
   selectRequest.Reset();
+  if (Core::Weapons::IWeaponInventory::Instance == weaponInventory.get())
+    Core::Weapons::IWeaponInventory::Instance = nullptr;
+  weaponInventory.reset();
 }
 
 void InventoryService::HandleRemoteData(RemoteDataBase*) {

@@ -3,6 +3,7 @@
 // cost and upgrade tables, the random-item presets, the unlock gate and the static events that
 // screens, the player's weapon and stats, total power and the tutorial listen to. Everything the
 // game does with items goes through its static members; they act on the service created last.
+// While it lives it is the weapon holder's IWeaponInventory (InventoryWeaponInventory).
 //
 // The gate: the inventory opens once the saved level ("game_level") is greater than
 // Remote().availableAfterLevel (2 by default, so at level 3); OnAvailable is raised once.
@@ -29,6 +30,7 @@
 #include "meta/inventory/InventoryItemUpgradeHelper.h"
 #include "meta/inventory/InventoryItemsPreset.h"
 #include "meta/inventory/InventoryPersistentData.h"
+#include "meta/inventory/InventoryWeaponInventory.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Event.h"
@@ -192,6 +194,7 @@ class InventoryService : public engine::DataAsset,
   static inline std::unique_ptr<InventoryItemUpgradeHelper> upgradeHelper;
   static inline std::map<InventoryRarity, InventoryItemsPreset*> presetsMap;
   static inline bool isAvailable = false;
+  static inline std::unique_ptr<InventoryWeaponInventory> weaponInventory;
   static inline const RemoteData* remote = nullptr;
 };
 

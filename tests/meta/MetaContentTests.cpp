@@ -1,13 +1,19 @@
 // The meta game's content as authored in content/: it loads without an error, its tables cover
-// every item, rarity and stat the rules look up, and the services start from it.
+// every item, rarity and stat the rules look up, the services start from it, and the inventory's
+// character preview can show every item.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
 #include "core/generation/Rarity_WeightedGenerator.h"
 #include "meta/currencies/AllResourcesData.h"
+#include "meta/inventory/preview/InventoryCharacterPreview.h"
+#include "meta/inventory/preview/InventoryPreviewRotateHelper.h"
+#include "meta/inventory/preview/InventoryWeaponPreview.h"
 #include "platform/engine/ContentLoader.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/meta/MetaFixture.h"
 
@@ -149,6 +155,54 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
   EXPECT_EQ(Debug::Count(LogType::Error), 0u) << ::testing::PrintToString(Debug::Texts(LogType::Error));
   own->DestroyAllServices();
   ServiceLocator::Instance = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MetaContentTest, TheInventoryPreviewCanDressAndArmTheModelWithEveryItem) {
+  using Core::Characters::Skins::SkinPartType;
+  auto* inventory = Load<InventoryService>("data/services/InventoryService");
+  engine::GameObject* screen = ContentLoader::LoadPrefab("prefabs/ui/inventory/InventoryScreen");
+  ASSERT_TRUE(inventory && inventory->inventoryData && screen);
+  EXPECT_EQ(Debug::Count(LogType::Error), 0u) << ::testing::PrintToString(Debug::Texts(LogType::Error));
+  auto* looks = screen->GetComponentInChildren<InventoryCharacterPreview>(true);
+  auto* weapons = screen->GetComponentInChildren<InventoryWeaponPreview>(true);
+  auto* rotate = screen->GetComponentInChildren<Core::InventorySystem::Inventory::UI::InventoryPreviewRotateHelper>(true);
+  ASSERT_TRUE(looks && weapons && rotate);
+  ASSERT_TRUE(looks->skinHolder && weapons->weaponParent && weapons->animationPlayer && rotate->objectToRotate);
+  EXPECT_EQ(rotate->objectToRotate.Get(), looks->transform());
+
+  std::set<SkinPartType> defaults;
+  for (const auto& part : looks->defaultSkinParts) {
+    EXPECT_NE(part.mesh, nullptr);
+    defaults.insert(part.type);
+  }
+  std::set<SkinPartType> slots;
+  for (const auto& slot : looks->skinHolder->partsSlots)
+    if (slot.skinnedMeshRenderer) slots.insert(slot.type);
+
+  // Each armour slot dresses its own body part.
+  const std::map<InventoryItemType, SkinPartType> partOf = {
+      {InventoryItemType::Head, SkinPartType::Head},   {InventoryItemType::Body, SkinPartType::Body},
+      {InventoryItemType::Hands, SkinPartType::Hands}, {InventoryItemType::Legs, SkinPartType::Legs},
+      {InventoryItemType::Shoulders, SkinPartType::Shoulders}, {InventoryItemType::Boots, SkinPartType::Boots}};
+  for (const InventoryItemData* item : inventory->inventoryData->allItemsData) {
+    SCOPED_TRACE(item->id);
+    if (item->type == InventoryItemType::Weapon) {
+      EXPECT_TRUE(item->isWeaponSkin);
+      EXPECT_NE(item->inventoryWeaponPrefab, nullptr);
+      EXPECT_FALSE(item->isSkinPart);
+      continue;
+    }
+    EXPECT_FALSE(item->isWeaponSkin);
+    if (!item->isSkinPart) continue;
+    EXPECT_EQ(item->skinPartData.type, partOf.at(item->type));
+    EXPECT_NE(item->skinPartData.mesh, nullptr);
+    EXPECT_TRUE(defaults.contains(item->skinPartData.type));
+    EXPECT_TRUE(slots.contains(item->skinPartData.type));
+  }
 }
 
 }  // namespace
