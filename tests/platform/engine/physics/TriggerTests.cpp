@@ -221,7 +221,7 @@ TEST_F(TriggerTest, AHandlerThatTakesACollidersOutStopsItsOtherEventsOfTheStep) 
 }
 
 TEST_F(TriggerTest, FastProjectilesReportThePartTheyCrossInOneStep) {
-  // A part 0.2 thick, and projectiles of each shape flying at it from 3 units away.
+  // A slab 0.2 thick, and projectiles of each shape flying at it from 3 units away.
   struct Shot {
     const char* shape;
     float speed;
