@@ -388,6 +388,19 @@ TEST_F(LevelEndScreen, ANegativeFailMultiplierFromTheRemoteIsRefused) {
   EXPECT_EQ(Soft(), 118.0f);
 }
 
+TEST_F(LevelEndScreen, EachRequestReachesTheLevelManagerOnceHoweverOftenTheProviderAwakes) {
+  Start(3);
+  provider->ManualAwake();  // every stage scene's queue awakes it again
+  provider->ManualAwake();
+  engine::Debug::ClearCapture();
+  ILevelCompleteUIProvider::LevelFailRequest();
+  ILevelCompleteUIProvider::LevelCompleteRequest();
+  // Without a registered level manager each handled request logs one error line.
+  EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 2u) << ::testing::PrintToString(engine::Debug::Texts(engine::LogType::Error));
+  ILevelCompleteUIProvider::LevelReviveRequest();
+  EXPECT_EQ(requests, (std::vector<std::string>{"fail", "complete", "revive"}));
+}
+
 TEST_F(LevelEndScreen, WithoutAProviderTheCallsAreLoggedAndDoNothing) {
   Boot(3);
   engine::Debug::ClearCapture();
