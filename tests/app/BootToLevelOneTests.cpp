@@ -102,6 +102,7 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "AdsProvider",       "AudioService",       "GameLevelsManager",
                                              "BalanceConfig",     "AllUnitsTypesData",  "ArtSettingsService",
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
+                                             "AllLevelsRewardsData",
                                              "TalentService",     "TotalPowerService",  "ShopService",
                                              "ShopPurchaseGrants", "OffersService",     "RateUsService",      "AllStatsInfo",
                                              "AllDamageEffectsData"};

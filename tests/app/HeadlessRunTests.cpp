@@ -110,7 +110,7 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
               (std::vector<std::string>{"SceneLoader", "InternetConnection", "PersistentData", "AdsProvider",
                                         "AudioService", "GameLevelsManager", "BalanceConfig",
                                         "AllUnitsTypesData", "ArtSettingsService", "ResourcesData", "AllResourcesData",
-                                        "InventoryService", "TalentService", "TotalPowerService", "ShopService",
+                                        "InventoryService", "AllLevelsRewardsData", "TalentService", "TotalPowerService", "ShopService",
                                         "ShopPurchaseGrants", "OffersService", "RateUsService", "AllStatsInfo",
                                         "AllDamageEffectsData"}));
     std::vector<nlohmann::json> list = ReadEvents(events);
