@@ -191,6 +191,7 @@ TEST_F(UpgradeScreensTest, TheForcedUpgradeOpensAnOfferForItsAdAndHidesAfterTheR
     for (size_t use = 0; use < c.shownAfterUse.size(); ++use) {
       trace.clear();
       ads->calls.clear();
+      engine::Random::ScriptInts({3, 0, 0, 2});
       EXPECT_EQ(Click(button->button->gameObject()), "");
       EXPECT_EQ(ads->calls, (std::vector<std::string>{"ShowRewarded rew_force_power_up"}));
       EXPECT_TRUE(trace.empty());
@@ -198,10 +199,11 @@ TEST_F(UpgradeScreensTest, TheForcedUpgradeOpensAnOfferForItsAdAndHidesAfterTheR
       EXPECT_EQ(trace, (std::vector<LevelState>{LevelState::UpgradesStarted}));
       UpgradesScreen* s = UpgradesUIProvider::Screen();
       ASSERT_NE(s, nullptr) << "shown at once";
-      std::set<std::string> ids;
-      for (int i = 0; i < 3; ++i) ids.insert(s->views[i]->ID());
-      EXPECT_EQ(ids.size(), 3u);
-      EXPECT_FALSE(ids.contains("upgrade_critical_chance"));
+      // Drawn: critical chance, damage, attack speed; critical chance is capped and its place goes
+      // to a catalogue draw that does not touch it (piercing).
+      std::vector<std::string> ids;
+      for (int i = 0; i < 3; ++i) ids.push_back(s->views[i]->ID());
+      EXPECT_EQ(ids, (std::vector<std::string>{"upgrade_damage", "upgrade_attack_speed", "upgrade_piercing"}));
       EXPECT_EQ(button->UsageCount(), static_cast<int>(use) + 1);
       EXPECT_EQ(button->gameObject()->activeSelf(), c.shownAfterUse[use]);
       UpgradesUIProvider::HideUpgradesScreen();
