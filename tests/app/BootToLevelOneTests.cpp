@@ -104,7 +104,7 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
                                              "ShopPurchaseGrants", "OffersService",     "RateUsService",      "AllStatsInfo",
-                                             "AllDamageEffectsData",
+                                             "AllDamageEffectsData", "PlayerFactory",
                                              "AllUpgradesData",   "UpgradesService"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
