@@ -3,6 +3,7 @@
 // stage's ladder gives at least one pick from upgrades the catalogue holds.
 #include <gtest/gtest.h>
 
+#include "combat/player/PlayerFactory.h"
 #include "gameplay/chains/ChainUnitBuilder.h"
 #include "gameplay/upgrades/AllUpgradesData.h"
 #include "gameplay/upgrades/LevelExpProvider.h"
@@ -83,6 +84,11 @@ TEST_F(LevelExperienceContent, EveryStagesLadderOffersCatalogueUpgradesAndReache
   for (UpgradeData* u : Core::Upgrades::AllUpgradesData::All())
     for (const auto& m : u->modifiers) stats.insert(m.statType);
   EXPECT_EQ(stats.size(), 6u) << "six upgrades on different stats";
+  auto* players = dynamic_cast<Core::Characters::PlayerFactory*>(ContentLoader::LoadAsset("data/services/PlayerFactory"));
+  ASSERT_NE(players, nullptr);
+  ASSERT_NE(players->BaseStats(), nullptr);
+  for (Core::Stats::StatType type : stats)
+    EXPECT_TRUE(players->BaseStats()->HasStat(type)) << "the player has no stat " << static_cast<int>(type);
   for (int level = 1; level <= 3; ++level) {
     auto* config = dynamic_cast<LevelConfig*>(ContentLoader::LoadAsset("data/levels/Level" + std::to_string(level) + "Config"));
     ASSERT_NE(config, nullptr);
