@@ -43,6 +43,8 @@ class PlayerFactory : public engine::DataAsset, public Infrastructure::Services:
   void OnServiceCreated() override;
   void OnServiceDestroyed() override;
   engine::Transform* PlayerTransform() override;
+  /// The current player's stats (for the forced upgrade's offer).
+  Core::Stats::IStatsProvider* PlayerStatsProvider() override { return player ? player->StatsProvider() : nullptr; }
 
   template <class V>
   void Fields(V& v) {
