@@ -334,5 +334,31 @@ TEST_F(PlayerActorTest, HitsTakeWholeDamageAndThePlayerNeverDiesAsAnActor) {
   EXPECT_EQ(dynamic_cast<engine::Component*>(reader)->gameObject(), player->animationPlayer->gameObject());
 }
 
+TEST_F(PlayerActorTest, PartsLeftUnsetInTheTemplateAreFoundOnTheObjectAndItsChildren) {
+  auto made = GameObject::CreateTemplate("Bare");
+  auto* actor = made->AddComponent<PlayerActor>();
+  auto* health = made->AddComponent<Core::Characters::Interactions::Damageable::Health>();
+  auto* machine = made->AddComponent<Core::Characters::ActorStateMachine>();
+  GameObject* model = GameObject::Create("Model", made->transform());
+  model->SetActive(false);
+  auto* animation = model->AddComponent<Core::Animations::AnimationPlayer>();
+  auto own = engine::DataAsset::Create<PlayerFactory>("BareFactory");
+  own->playerPrefab = actor;
+  PlayerActor* player = own->Create(spawn->transform());
+  ASSERT_NE(player, nullptr);
+  EXPECT_NE(player->health.Get(), nullptr);
+  EXPECT_NE(player->health.Get(), health);  // the copy's own parts
+  EXPECT_EQ(player->health->gameObject(), player->gameObject());
+  EXPECT_EQ(player->stateMachine->gameObject(), player->gameObject());
+  EXPECT_NE(player->stateMachine.Get(), machine);
+  ASSERT_NE(player->animationPlayer.Get(), nullptr);
+  EXPECT_NE(player->animationPlayer.Get(), animation);
+  EXPECT_EQ(player->weaponHolder.Get(), nullptr);
+  // No base stats and no holder: it still starts, and says what its health lacks.
+  player->Initialize();
+  EXPECT_TRUE(player->IsInitialized());
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "its stats have no Health stat"));
+}
+
 }  // namespace
 }  // namespace player_test

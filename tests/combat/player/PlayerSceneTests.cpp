@@ -162,13 +162,15 @@ TEST_F(AttackShake, MadeBeforeThePlayerItWaitsForItThenPunchesOnEveryShot) {
   PlayerActor* player = Armed();
   EXPECT_EQ(shake->WeaponProvider(), player->WeaponProvider());
   EXPECT_EQ(Core::Characters::IPlayerFactory::Instance->PlayerTransform(), player->transform());
+  EXPECT_EQ(Core::Characters::IPlayerFactory::Instance->PlayerStatsProvider(), player->StatsProvider());
   EXPECT_EQ(PunchedFrames(1.0), 0);  // no shot before Play
   Level(LevelState::Started);
   EXPECT_GT(PunchedFrames(3.0), 0);
   // It took the first player only; a later one is not its concern.
   Spawn();
   EXPECT_EQ(shake->WeaponProvider(), player->WeaponProvider());
-  // Destroyed, it lets go: the shots go on without it.
+  // Destroyed, it lets go: the shots go on without it. The factory's player is the latest one.
+  EXPECT_NE(Core::Characters::IPlayerFactory::Instance->PlayerStatsProvider(), player->StatsProvider());
   engine::Destroy(shake->gameObject());
   world.Step();
   shakeTarget->localScale = Vector3::one;
