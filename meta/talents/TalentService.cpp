@@ -1,5 +1,7 @@
 #include "meta/talents/TalentService.h"
 
+#include "platform/engine/Prefs.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,7 @@
 #include "meta/player/TalentsStats.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Prefs.h"
 #include "publisher_sdk/HalvoraManager.h"
 
 namespace {
@@ -171,10 +174,15 @@ bool TalentService::BuyTalent(int talentIndex) {
   ResourcesData& resources = Service::Get<ResourcesData>();
   if (!resources.HasValue(cost.type, cost.value)) return false;
   buying = true;
-  const bool paid = resources.Remove(cost.type, cost.value, PurchasePlace);
-  const bool bought = paid && PurchaseTalent(talentIndex, false);
+  bool bought = false;
+  // The spend and the talent are saved as one commit: a process killed in between keeps both or
+  // neither, never the coins spent without the talent.
+  const bool committed = engine::Prefs::WriteTogether([&] {
+    const bool paid = resources.Remove(cost.type, cost.value, PurchasePlace);
+    bought = paid && PurchaseTalent(talentIndex, false);
+  });
   buying = false;
-  return bought;
+  return bought && committed;
 }
 
 bool TalentService::BuyAdTalent(int talentIndex) {
