@@ -72,6 +72,9 @@
 #include "gameplay/levels/AllLevelsData.h"
 #include "gameplay/levels/GameLevelsManager.h"
 #include "gameplay/levels/LevelConfig.h"
+#include "gameplay/obstacles/DestroyableObstacle.h"
+#include "gameplay/obstacles/ExplosiveObstacle.h"
+#include "gameplay/obstacles/FracturedObstacle.h"
 #include "platform/engine/Libraries.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -163,4 +166,9 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterAsset<ChainUnitsVfxData>();
   engine::TypeRegistry::RegisterAsset<AllUnitsTypesData>();
   engine::TypeRegistry::RegisterAsset<ChainUnitsConfig>();
+
+  // Obstacles.
+  engine::TypeRegistry::RegisterComponent<Core::Obstacles::DestroyableObstacle>();
+  engine::TypeRegistry::RegisterComponent<FracturedObstacle>();
+  engine::TypeRegistry::RegisterComponent<ExplosiveObstacle>();
 }
