@@ -75,6 +75,19 @@
 #include "gameplay/obstacles/DestroyableObstacle.h"
 #include "gameplay/obstacles/ExplosiveObstacle.h"
 #include "gameplay/obstacles/FracturedObstacle.h"
+#include "gameplay/upgrades/AllUpgradesData.h"
+#include "gameplay/upgrades/ForceUpgradeButton.h"
+#include "gameplay/upgrades/LevelExpAdder.h"
+#include "gameplay/upgrades/LevelUpgradesController.h"
+#include "gameplay/upgrades/NoRvMarker.h"
+#include "gameplay/upgrades/OnUnitDeathLevelExpAdder.h"
+#include "gameplay/upgrades/RewardableUpgradeScreen.h"
+#include "gameplay/upgrades/UpgradeData.h"
+#include "gameplay/upgrades/UpgradesProgressBar.h"
+#include "gameplay/upgrades/UpgradesScreen.h"
+#include "gameplay/upgrades/UpgradesService.h"
+#include "gameplay/upgrades/UpgradesUIProvider.h"
+#include "gameplay/upgrades/UpgradesView.h"
 #include "platform/engine/Libraries.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -92,6 +105,8 @@ void GameplayLibrary::Register() {
     BalanceConfig::ForgetPublished();
     Core::EnvironmentSettings::ArtSettingsService::ForgetPublished();
     HealthBalanceCalculator::Construct(nullptr, nullptr);
+    Core::Upgrades::AllUpgradesData::ForgetPublished();
+    UpgradesUIProvider::Forget();
   });
 
   engine::TypeRegistry::RegisterAsset<GameLevelsManager>();
@@ -171,4 +186,19 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterComponent<Core::Obstacles::DestroyableObstacle>();
   engine::TypeRegistry::RegisterComponent<FracturedObstacle>();
   engine::TypeRegistry::RegisterComponent<ExplosiveObstacle>();
+
+  // In-level upgrades.
+  engine::TypeRegistry::RegisterAsset<UpgradeData>();
+  engine::TypeRegistry::RegisterAsset<Core::Upgrades::AllUpgradesData>();
+  engine::TypeRegistry::RegisterAsset<UpgradesService>();
+  engine::TypeRegistry::RegisterAsset<UpgradesUIProvider>();
+  engine::TypeRegistry::RegisterComponent<LevelExpAdder>();
+  engine::TypeRegistry::RegisterComponent<OnUnitDeathLevelExpAdder>();
+  engine::TypeRegistry::RegisterComponent<LevelUpgradesController>();
+  engine::TypeRegistry::RegisterComponent<UpgradesProgressBar>();
+  engine::TypeRegistry::RegisterComponent<UpgradesView>();
+  engine::TypeRegistry::RegisterComponent<UpgradesScreen>();
+  engine::TypeRegistry::RegisterComponent<RewardableUpgradeScreen>();
+  engine::TypeRegistry::RegisterComponent<ForceUpgradeButton>();
+  engine::TypeRegistry::RegisterComponent<NoRvMarker>();
 }
