@@ -9,6 +9,8 @@
 #include "gameplay/obstacles/DestroyableObstacle.h"
 #include "gameplay/obstacles/ExplosiveObstacle.h"
 #include "gameplay/obstacles/FracturedObstacle.h"
+#include "gameplay/obstacles/RewardableObstacle.h"
+#include "gameplay/obstacles/RewardsUIProvider.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/physics/Physics.h"
 #include "tests/gameplay/chains/ChainFixture.h"
@@ -154,6 +156,40 @@ TEST_F(ObstacleContent, TheSecondStagesBarrelBlastsTheChainUnitsPassingIt) {
   for (auto& [unit, health] : before)
     if (unit.Get() && (HealthOf(unit.Get()) < health || unit->IsDead())) ++damaged;
   EXPECT_GE(damaged, 1) << "the blast took Fire off the units around it";
+  EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 0u) << ::testing::PrintToString(engine::Debug::Texts(engine::LogType::Error));
+}
+
+TEST_F(ObstacleContent, TheThirdStagesChestOffersACatalogueUpgradeAndEveryLevel3StageAwakesTheRewardProvider) {
+  std::vector<spline::Spline*> splines;
+  const auto scene = Prepare(3, splines);
+  const auto obstacles = ObstaclesOf(scene);
+  ASSERT_EQ(obstacles.size(), 1u);
+  auto* chest = obstacles.front()->GetComponent<RewardableObstacle>();
+  ASSERT_NE(chest, nullptr);
+  ASSERT_NE(chest->upgradeData, nullptr);
+  EXPECT_EQ(chest->upgradeData->id, "upgrade_damage");
+  EXPECT_FALSE(chest->upgradeData->modifiers.empty());
+  const float reach = NearestPathDistance(splines, chest->transform()->position());
+  EXPECT_LT(reach, 8.0f);
+  EXPECT_GT(reach, 1.5f);
+  GameLevelsManager::ChangeLevelState(LevelState::Started);
+  EXPECT_FLOAT_EQ(chest->health->MaxValue(), HealthBalanceCalculator::GetRewardableObstacleHealth());
+
+  auto* provider = dynamic_cast<RewardsUIProvider*>(ContentLoader::LoadAsset("data/ui/RewardsUIProvider"));
+  ASSERT_NE(provider, nullptr);
+  EXPECT_NE(provider->rewardsScreenPrefab, nullptr);
+  EXPECT_EQ(provider->GeneralOrder(), 3);
+  for (int stage = 1; stage <= 3; ++stage) {
+    auto json = ContentLoader::ReadJson("scenes/Level3_Stage" + std::to_string(stage) + ".json");
+    ASSERT_TRUE(json.has_value());
+    int listed = 0;
+    for (const auto& object : (*json)["objects"])
+      for (const auto& component : object.value("components", engine::JsonValue::array()))
+        if (component.value("$type", std::string()) == "Core.Infrastructure.InitializationQueue")
+          for (const auto& owner : component["manualAwakeScriptableOwnersEditor"])
+            if (owner.value("$asset", std::string()) == "data/ui/RewardsUIProvider") ++listed;
+    EXPECT_EQ(listed, 1) << "stage " << stage;
+  }
   EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 0u) << ::testing::PrintToString(engine::Debug::Texts(engine::LogType::Error));
 }
 
