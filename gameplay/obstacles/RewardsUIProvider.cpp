@@ -7,23 +7,23 @@
 using Infrastructure::UI::UIContainer;
 
 void RewardsUIProvider::ManualAwake() {
-  Instance = this;
+  instance = this;
   hideRequest = RewardableUpgradeScreen::OnHideRequest.Subscribe([this](RewardableUpgradeScreen& screen) {
     if (&screen == rewardsScreen.Get()) Hide();
   });
 }
 
 void RewardsUIProvider::Forget() {
-  if (Instance) {
-    Instance->hideRequest.Reset();
-    Instance->rewardsScreen.Reset();
-    Instance->hiding = false;
+  if (RewardsUIProvider* p = instance.Get()) {
+    p->hideRequest.Reset();
+    p->rewardsScreen.Reset();
+    p->hiding = false;
   }
-  Instance = nullptr;
+  instance.Reset();
 }
 
 void RewardsUIProvider::Show(const UpgradeData* upgradeData) {
-  RewardsUIProvider* p = Instance;
+  RewardsUIProvider* p = Instance();
   if (!p || p->rewardsScreen.Get()) return;
   if (!p->rewardsScreenPrefab) {
     engine::Debug::LogError("Something wrong: RewardsUIProvider has no reward screen template; no reward is shown.");
@@ -38,7 +38,7 @@ void RewardsUIProvider::Show(const UpgradeData* upgradeData) {
 }
 
 void RewardsUIProvider::Hide() {
-  RewardsUIProvider* p = Instance;
+  RewardsUIProvider* p = Instance();
   RewardableUpgradeScreen* screen = p ? p->rewardsScreen.Get() : nullptr;
   // A second Hide during the hide animation would end the same screen twice.
   if (!screen || p->hiding) return;
@@ -46,13 +46,16 @@ void RewardsUIProvider::Hide() {
   engine::Ref<RewardableUpgradeScreen> held(screen);
   // The completion step runs at the end of the hide animation (or inside this call without
   // one); the screen is forgotten before OnHide, so a listener may show the next one.
-  screen->Hide([p, held] {
+  engine::Ref<RewardsUIProvider> owner(p);
+  screen->Hide([owner, held] {
     if (RewardableUpgradeScreen* live = held.Get()) {
       UIContainer::UnregisterUI(live);
       engine::Destroy(live->gameObject());
     }
-    p->rewardsScreen.Reset();
-    p->hiding = false;
+    if (RewardsUIProvider* live = owner.Get()) {
+      live->rewardsScreen.Reset();
+      live->hiding = false;
+    }
     OnHide.Invoke();
   });
 }

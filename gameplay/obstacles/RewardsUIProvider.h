@@ -24,8 +24,8 @@ class RewardsUIProvider : public Core::UI::Providers::UIProviderBase, public Cor
  public:
   static constexpr std::string_view TypeName = "RewardsUIProvider";
 
-  /// The provider of the current scene (set by its manual awake).
-  static inline RewardsUIProvider* Instance = nullptr;
+  /// The provider of the current scene (set by its manual awake); none once it is gone.
+  static RewardsUIProvider* Instance() { return instance.Get(); }
   /// Raised when the shown screen has finished hiding and is gone.
   static inline engine::Event<> OnHide;
 
@@ -38,7 +38,7 @@ class RewardsUIProvider : public Core::UI::Providers::UIProviderBase, public Cor
   static void Show(const UpgradeData* upgradeData);
   static void Hide();
   /// The screen on show, or null.
-  static RewardableUpgradeScreen* Screen() { return Instance ? Instance->rewardsScreen.Get() : nullptr; }
+  static RewardableUpgradeScreen* Screen() { return Instance() ? Instance()->rewardsScreen.Get() : nullptr; }
   /// Forgets the published provider (a world reset).
   static void Forget();
 
@@ -49,6 +49,7 @@ class RewardsUIProvider : public Core::UI::Providers::UIProviderBase, public Cor
   }
 
  private:
+  static inline engine::Ref<RewardsUIProvider> instance;
   engine::Ref<RewardableUpgradeScreen> rewardsScreen;
   bool hiding = false;
   engine::Subscription hideRequest;
