@@ -104,7 +104,8 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
                                              "ShopPurchaseGrants", "OffersService",     "RateUsService",      "AllStatsInfo",
-                                             "AllDamageEffectsData"};
+                                             "AllDamageEffectsData", "PlayerFactory",
+                                             "AllUpgradesData",   "UpgradesService"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];

@@ -125,6 +125,7 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
   expected.insert(expected.end(), meta.begin(), meta.end());
   expected.push_back("data/services/RateUsService");
   expected.insert(expected.end(), {"data/services/AllStatsInfo", "data/services/AllDamageEffectsData"});
+  expected.push_back("data/services/PlayerFactory");
   expected.insert(expected.end(), {"data/services/AllUpgradesData", "data/services/UpgradesService"});
   EXPECT_EQ(paths, expected);
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,13 @@ class UpgradesFixture : public ::testing::Test {
     return asset;
   }
 
+  /// The shipped prefab at `path`.
+  static engine::GameObject* Prefab(const std::string& path) {
+    engine::GameObject* prefab = engine::ContentLoader::LoadPrefab(path);
+    EXPECT_NE(prefab, nullptr) << path;
+    return prefab;
+  }
+
   /// Boots the saved data, the ads facade and the shipped upgrade services; `catalogue` replaces
   /// the shipped catalogue when given. `savedLevel` is stored first (interstitials need level 3).
   void Boot(Core::Upgrades::AllUpgradesData* catalogue = nullptr, int savedLevel = 1) {
@@ -162,6 +170,18 @@ class UpgradesFixture : public ::testing::Test {
   static std::string Click(engine::GameObject* target) {
     if (target == nullptr) return "no object";
     return Click(target->Path());
+  }
+
+  /// Live (not destroyed) children of the container's layer `order`.
+  std::vector<std::string> LayerChildren(int order) const {
+    std::vector<std::string> names;
+    auto it = container->registeredUIParentsByOrder.find(order);
+    if (it == container->registeredUIParentsByOrder.end() || !it->second) return names;
+    for (size_t i = 0; i < it->second->childCount(); ++i) {
+      engine::GameObject* child = it->second->GetChild(i)->gameObject();
+      if (!child->IsDestroyed()) names.push_back(child->name);
+    }
+    return names;
   }
 
   static bool LogHas(const std::string& part) { return engine::Debug::Contains(part); }
