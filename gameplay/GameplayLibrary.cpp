@@ -72,6 +72,11 @@
 #include "gameplay/levels/AllLevelsData.h"
 #include "gameplay/levels/GameLevelsManager.h"
 #include "gameplay/levels/LevelConfig.h"
+#include "gameplay/obstacles/DestroyableObstacle.h"
+#include "gameplay/obstacles/ExplosiveObstacle.h"
+#include "gameplay/obstacles/FracturedObstacle.h"
+#include "gameplay/obstacles/RewardableObstacle.h"
+#include "gameplay/obstacles/RewardsUIProvider.h"
 #include "gameplay/upgrades/AllUpgradesData.h"
 #include "gameplay/upgrades/ForceUpgradeButton.h"
 #include "gameplay/upgrades/LevelExpAdder.h"
@@ -104,6 +109,7 @@ void GameplayLibrary::Register() {
     HealthBalanceCalculator::Construct(nullptr, nullptr);
     Core::Upgrades::AllUpgradesData::ForgetPublished();
     UpgradesUIProvider::Forget();
+    RewardsUIProvider::Forget();
   });
 
   engine::TypeRegistry::RegisterAsset<GameLevelsManager>();
@@ -178,6 +184,13 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterAsset<ChainUnitsVfxData>();
   engine::TypeRegistry::RegisterAsset<AllUnitsTypesData>();
   engine::TypeRegistry::RegisterAsset<ChainUnitsConfig>();
+
+  // Obstacles.
+  engine::TypeRegistry::RegisterComponent<Core::Obstacles::DestroyableObstacle>();
+  engine::TypeRegistry::RegisterComponent<FracturedObstacle>();
+  engine::TypeRegistry::RegisterComponent<ExplosiveObstacle>();
+  engine::TypeRegistry::RegisterComponent<RewardableObstacle>();
+  engine::TypeRegistry::RegisterAsset<RewardsUIProvider>();
 
   // In-level upgrades.
   engine::TypeRegistry::RegisterAsset<UpgradeData>();
