@@ -14,7 +14,7 @@
 
 namespace Core::Characters::Combat::Damage {
 
-class AllDamageEffectsData : public engine::DataAsset, public Infrastructure::Services::IService {
+class AllDamageEffectsData : public engine::DataAsset, public ::Infrastructure::Services::IService {
  public:
   static constexpr std::string_view TypeName = "Core.Characters.Combat.Damage.AllDamageEffectsData";
   using DamageEffectType = Core::Characters::Interactions::Damageable::DamageEffectType;
