@@ -63,6 +63,7 @@
 #include "screens/widgets/OnButtonClickShake.h"
 #include "screens/widgets/RawImageScroller.h"
 #include "screens/widgets/ResourceBar.h"
+#include "screens/tutorial/tasks/TaskSystemTypes.h"
 
 namespace Screens {
 
@@ -141,6 +142,8 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterComponent<DisableOnAwake>();
   TypeRegistry::RegisterComponent<Helpers::UI::OnButtonClickShake>();
   TypeRegistry::RegisterComponent<Helpers::UI::OnButtonClickHaptic>();
+
+  Core::TaskSystem::RegisterTaskSystemTypes();
 }
 
 }  // namespace Screens
