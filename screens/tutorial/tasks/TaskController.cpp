@@ -6,6 +6,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "screens/tutorial/tasks/ITaskControllerHelper.h"
+#include "screens/tutorial/tasks/catalogue/HideUnmaskScreenTask.h"
+#include "screens/tutorial/tasks/catalogue/ShowUnmaskScreenTask.h"
 
 namespace Core::TaskSystem {
 
@@ -80,12 +82,27 @@ void TaskController::ManualStart() {
   // All Init()s first, then the replays in chain order: a replay may rely on a task after it
   // having been initialised.
   for (const SaveTask& entry : tasks) entry.task->Init();
+  // A spotlight a replay would show is held back until the replays are over: when the hide
+  // that follows it lies before the resume point too, the two cancel and nothing is shown, so
+  // a replayed spotlight is never left up without its hide. One that is still held at the end
+  // belongs to the step the chain resumes at and is shown then. While one is held, a later
+  // replayed show is dropped (the provider would refuse it).
+  Tasks::ShowUnmaskScreenTask* heldSpotlight = nullptr;
   for (int i = 0; i < nextTaskIndex; ++i) {
     TaskBase* task = tasks[static_cast<size_t>(i)].task.Get();
     if (task == nullptr) continue;
-    task->CompleteTaskImmediately();
     completedTasks.push_back(task);
+    if (auto* show = dynamic_cast<Tasks::ShowUnmaskScreenTask*>(task); show != nullptr && show->useCompleteImmediately) {
+      if (heldSpotlight == nullptr) heldSpotlight = show;
+      continue;
+    }
+    if (dynamic_cast<Tasks::HideUnmaskScreenTask*>(task) != nullptr && heldSpotlight != nullptr) {
+      heldSpotlight = nullptr;
+      continue;
+    }
+    task->CompleteTaskImmediately();
   }
+  if (heldSpotlight != nullptr) heldSpotlight->CompleteTaskImmediately();
 
   if (nextTaskIndex < static_cast<int>(tasks.size())) StartNextTask();
 }

@@ -4,7 +4,9 @@
 // providers are published). The controller loads its record (the key `uniqueID`, cloud flag
 // on), runs the helpers on its own object, then resumes after the furthest recorded task: every
 // task is initialised, every task before the resume point is replayed (CompleteTaskImmediately)
-// and counts as complete, and the current task is started. Each completion is recorded (unless
+// and counts as complete, and the current task is started. A spotlight that a replayed show
+// would put up is cancelled by the replayed hide that follows it (one never stays up without its
+// hide); one whose hide lies at or after the resume point is shown once the replays are over. Each completion is recorded (unless
 // the task has disableSaves), announced through OnTaskCompleted, and the next task starts, all
 // inside the completing call, so tasks that finish at once advance the chain in one call chain.
 //

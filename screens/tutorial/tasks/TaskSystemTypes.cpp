@@ -1,6 +1,7 @@
 #include "screens/tutorial/tasks/TaskSystemTypes.h"
 
 #include "screens/tutorial/tasks/TaskController.h"
+#include "screens/tutorial/tasks/catalogue/HideUnmaskScreenTask.h"
 #include "screens/tutorial/tasks/catalogue/InventoryAddResourcesToUpgradeItemTask.h"
 #include "screens/tutorial/tasks/catalogue/InventoryCheckAnyItemTask.h"
 #include "screens/tutorial/tasks/catalogue/InventoryShowUnlockScreenTask.h"
@@ -8,6 +9,7 @@
 #include "screens/tutorial/tasks/catalogue/ShopScrollNormalizedPositionTask.h"
 #include "screens/tutorial/tasks/catalogue/ShopSetFreeLootboxTask.h"
 #include "screens/tutorial/tasks/catalogue/ShopShowUnlockScreen.h"
+#include "screens/tutorial/tasks/catalogue/ShowUnmaskScreenTask.h"
 #include "screens/tutorial/tasks/catalogue/TalentsAddResourcesToBuyTask.h"
 #include "screens/tutorial/tasks/catalogue/TalentsShowUnlockScreenTask.h"
 #include "screens/tutorial/tasks/catalogue/TalentsTabEnableScrollTask.h"
@@ -36,6 +38,7 @@
 #include "screens/tutorial/tasks/catalogue/WaitTalentsTabShowTask.h"
 #include "screens/tutorial/tasks/catalogue/WaitTalentsUnlockTask.h"
 #include "screens/tutorial/tasks/catalogue/WaitTalentsViewSelectedTask.h"
+#include "screens/tutorial/tasks/catalogue/WaitUnmaskScreenHideTask.h"
 #include "screens/tutorial/tasks/helpers/DisableTasksHelper.h"
 #include "screens/tutorial/tasks/helpers/InventoryTutorialDisabledTasksHelperCondition.h"
 #include "screens/tutorial/tasks/helpers/LinkTasksHelper.h"
@@ -53,6 +56,7 @@ void RegisterTaskSystemTypes() {
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::InventoryTutorialDisabledTasksHelperCondition>();
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::ShopTutorialDisabledTasksHelperCondition>();
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::TalentsTutorialDisabledTasksHelperCondition>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::HideUnmaskScreenTask>();
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::InventoryAddResourcesToUpgradeItemTask>();
   TypeRegistry::RegisterComponent<::InventoryCheckAnyItemTask>();
   TypeRegistry::RegisterComponent<::InventoryShowUnlockScreenTask>();
@@ -60,6 +64,7 @@ void RegisterTaskSystemTypes() {
   TypeRegistry::RegisterComponent<::ShopScrollNormalizedPositionTask>();
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::ShopSetFreeLootboxTask>();
   TypeRegistry::RegisterComponent<::ShopShowUnlockScreen>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::ShowUnmaskScreenTask>();
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::TalentsAddResourcesToBuyTask>();
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::TalentsShowUnlockScreenTask>();
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::TalentsTabEnableScrollTask>();
@@ -88,6 +93,7 @@ void RegisterTaskSystemTypes() {
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::WaitTalentsTabShowTask>();
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::WaitTalentsUnlockTask>();
   TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::WaitTalentsViewSelectedTask>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::Tasks::WaitUnmaskScreenHideTask>();
 }
 
 }  // namespace Core::TaskSystem
