@@ -2,6 +2,7 @@
 
 #include "app/AutoplayInventory.h"
 #include "app/AutoplayErrands.h"
+#include "app/AutoplayTutorial.h"
 
 #include "core/ui/IMenuUIProvider.h"
 #include "platform/engine/Debug.h"
@@ -36,9 +37,14 @@ State& S() {
 void TryPressPlay() {
   State& s = S();
   if (!s.waitingForPlay) return;
-  if (AutoplayInventory::Step()) return;  // a visit to the inventory first, when it is open
-  // Then the menu errands (a talent, the ad lootbox), through the same screens.
-  if (AutoplayErrands::Step()) return;
+  // What the tutorial asks first: a pop-up to close, the element a spotlight points at.
+  const AutoplayTutorial::Next tutorial = AutoplayTutorial::Step();
+  if (tutorial == AutoplayTutorial::Next::Wait) return;
+  if (tutorial != AutoplayTutorial::Next::Play) {
+    if (AutoplayInventory::Step()) return;  // a visit to the inventory first, when it is open
+    // Then the menu errands (a talent, the ad lootbox), through the same screens.
+    if (AutoplayErrands::Step()) return;
+  }
   engine::GameObject* play = engine::GameObject::Find(Autoplay::PlayButtonName);
   engine::ClickResult result;
   std::string path;
@@ -89,6 +95,7 @@ void Autoplay::Uninstall() {
   s = State{};
   AutoplayInventory::Reset();
   AutoplayErrands::Reset();
+  AutoplayTutorial::Reset();
 }
 
 int Autoplay::Presses() { return S().presses; }

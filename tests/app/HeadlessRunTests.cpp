@@ -153,6 +153,10 @@ TEST_F(HeadlessRun, TheBotBuysATalentAndClaimsTheAdLootboxThroughTheMenuButNever
   ASSERT_TRUE(engine::Prefs::Open(data));
   engine::Prefs::SetString("game_level", R"({"currentValue":5,"uniqueID":"game_level"})");
   engine::Prefs::SetString("consumables_data", R"({"consumables":[{"type":1,"value":1000}],"consumablesAnalyticsData":[]})");
+  // ...who has been through the tutorials (the bot follows those first; see the tutorial test).
+  engine::Prefs::SetString("tutorial_talents", R"({"completeTasksID":["talents_done"]})");
+  engine::Prefs::SetString("tutorial_inventory", R"({"completeTasksID":["inventory_done"]})");
+  engine::Prefs::SetString("tutorial_shop", R"({"completeTasksID":["shop_done"]})");
   engine::Prefs::Close();
   const std::string log = dir + "/L";
   auto r = Run(2400, dir + "/E", log);
