@@ -66,6 +66,12 @@
 #include "screens/tutorial/unmask/InventoryHelperAutoOptionsSpotlight.h"
 #include "screens/tutorial/unmask/UIUnmaskScreen.h"
 #include "screens/tutorial/unmask/UnmaskUIProvider.h"
+#include "screens/tutorial/input/TutorialUIProvider.h"
+#include "screens/tutorial/input/InputTutorialController.h"
+#include "screens/tutorial/input/UITapToPlayTutorial.h"
+#include "screens/tutorial/input/UIJoystickMoveTutorial.h"
+#include "screens/tutorial/input/UITapMoveTutorial.h"
+#include "screens/tutorial/input/UIHorizontalMoveTutorial.h"
 #include "screens/tutorial/unmask/AvailableTalentTargetProvider.h"
 #include "screens/tutorial/unmask/BattleScreenButtonTargetProvider.h"
 #include "screens/tutorial/unmask/BattleTabButtonTargetProvider.h"
@@ -180,6 +186,13 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterComponent<::StartButtonTargetProvider>();
   TypeRegistry::RegisterComponent<::TalentsPurchaseTargetProvider>();
   TypeRegistry::RegisterComponent<::TalentsTabButtonTargetProvider>();
+
+  TypeRegistry::RegisterAsset<::TutorialUIProvider>();
+  TypeRegistry::RegisterComponent<::InputTutorialController>();
+  TypeRegistry::RegisterComponent<::UITapToPlayTutorial>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::UIJoystickMoveTutorial>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::UITapMoveTutorial>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::UIHorizontalMoveTutorial>();
 }
 
 }  // namespace Screens
