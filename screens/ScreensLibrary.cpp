@@ -63,7 +63,6 @@
 #include "screens/widgets/OnButtonClickShake.h"
 #include "screens/widgets/RawImageScroller.h"
 #include "screens/widgets/ResourceBar.h"
-#include "screens/tutorial/unmask/InventoryHelperAutoOptionsSpotlight.h"
 #include "screens/tutorial/unmask/UIUnmaskScreen.h"
 #include "screens/tutorial/unmask/UnmaskUIProvider.h"
 #include "screens/tutorial/input/TutorialUIProvider.h"
@@ -169,7 +168,6 @@ void ScreensLibrary::Register() {
 
   TypeRegistry::RegisterAsset<Core::UnmaskUIProvider>();
   TypeRegistry::RegisterComponent<Core::UIUnmaskScreen>();
-  TypeRegistry::RegisterComponent<::InventoryHelperAutoOptionsSpotlight>();
   TypeRegistry::RegisterComponent<::AvailableTalentTargetProvider>();
   TypeRegistry::RegisterComponent<::BattleScreenButtonTargetProvider>();
   TypeRegistry::RegisterComponent<::BattleTabButtonTargetProvider>();

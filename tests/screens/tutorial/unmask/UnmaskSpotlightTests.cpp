@@ -288,17 +288,33 @@ TEST_F(SpotlightTest, SettingsWithNothingToFollowEndTheSpotlightWithAnErrorLine)
   }
 }
 
-TEST_F(SpotlightTest, AnElementThatGoesWhileFollowedStopsTheFollowing) {
-  UnmaskUIProvider::Show(OnElement());
-  world.Step();
-  const engine::Vector3 last = HolePosition();
-  UIContainer::UnregisterUI(elementUI.get());
-  engine::Destroy(element);
-  RunFor(0.2);
-  EXPECT_FALSE(Screen()->IsFollowing());
-  EXPECT_EQ(HolePosition(), last);
-  EXPECT_EQ(UnmaskUIProvider::TargetTransform(), nullptr);
-  EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 0u);
+TEST_F(SpotlightTest, AnElementThatGoesTakesItsSpotlightDown) {
+  // Gone while followed, and gone after the following has ended.
+  for (double goneAfter : {0.2, 1.5}) {
+    SCOPED_TRACE(goneAfter);
+    trace.clear();
+    UnmaskUIProvider::Show(OnElement());
+    RunFor(goneAfter);
+    const engine::Vector3 last = HolePosition();
+    UIContainer::UnregisterUI(elementUI.get());
+    engine::Destroy(element);
+    world.Step();
+    EXPECT_FALSE(Screen()->IsFollowing());
+    EXPECT_EQ(HolePosition(), last);
+    EXPECT_EQ(UnmaskUIProvider::TargetTransform(), nullptr);
+    EXPECT_FALSE(provider->IsDisplayed());
+    UnmaskUIProvider::Hide();  // a second hide while it fades changes nothing
+    RunFor(0.5);
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(trace, (std::vector<std::string>{"shown", "hidden"}));
+    EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 0u);
+    // A new element for the next round.
+    element = engine::GameObject::Create("Element");
+    auto* rect = element->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({160, 100});
+    elementUI = std::make_unique<Element>(rect);
+    UIContainer::RegisterUI(3, elementUI.get());
+  }
 }
 
 TEST_F(SpotlightTest, InterruptAndResumeMoveTheContentOutAndBackWithoutTakingTheScreenDown) {
