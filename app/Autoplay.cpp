@@ -46,9 +46,22 @@ void TryPressPlay() {
     if (AutoplayErrands::Step()) return;
   }
   engine::GameObject* play = engine::GameObject::Find(Autoplay::PlayButtonName);
+  // On the first level the tap-to-play screen takes the menu's place: pressing it starts the level.
+  engine::GameObject* tapToPlay = play ? nullptr : engine::GameObject::Find(Autoplay::TapToPlayName);
+  if (tapToPlay != nullptr) {
+    const std::string at = tapToPlay->Path();
+    if (engine::EventSystem::Click(at).clicked) {
+      s.waitingForPlay = false;
+      ++s.presses;
+      engine::Debug::Log("Autoplay: pressed tap-to-play at " + at + ".");
+      return;
+    }
+  }
   engine::ClickResult result;
   std::string path;
-  if (play == nullptr) {
+  if (play == nullptr && tapToPlay != nullptr) {
+    result.reason = "the tap-to-play screen does not take the press yet";
+  } else if (play == nullptr) {
     result.reason = "no Play button is on screen";
   } else {
     path = play->Path();

@@ -63,9 +63,14 @@
 #include "screens/widgets/OnButtonClickShake.h"
 #include "screens/widgets/RawImageScroller.h"
 #include "screens/widgets/ResourceBar.h"
-#include "screens/tutorial/unmask/InventoryHelperAutoOptionsSpotlight.h"
 #include "screens/tutorial/unmask/UIUnmaskScreen.h"
 #include "screens/tutorial/unmask/UnmaskUIProvider.h"
+#include "screens/tutorial/input/TutorialUIProvider.h"
+#include "screens/tutorial/input/InputTutorialController.h"
+#include "screens/tutorial/input/UITapToPlayTutorial.h"
+#include "screens/tutorial/input/UIJoystickMoveTutorial.h"
+#include "screens/tutorial/input/UITapMoveTutorial.h"
+#include "screens/tutorial/input/UIHorizontalMoveTutorial.h"
 #include "screens/tutorial/unmask/AvailableTalentTargetProvider.h"
 #include "screens/tutorial/unmask/BattleScreenButtonTargetProvider.h"
 #include "screens/tutorial/unmask/BattleTabButtonTargetProvider.h"
@@ -164,7 +169,6 @@ void ScreensLibrary::Register() {
 
   TypeRegistry::RegisterAsset<Core::UnmaskUIProvider>();
   TypeRegistry::RegisterComponent<Core::UIUnmaskScreen>();
-  TypeRegistry::RegisterComponent<::InventoryHelperAutoOptionsSpotlight>();
   TypeRegistry::RegisterComponent<::AvailableTalentTargetProvider>();
   TypeRegistry::RegisterComponent<::BattleScreenButtonTargetProvider>();
   TypeRegistry::RegisterComponent<::BattleTabButtonTargetProvider>();
@@ -181,6 +185,14 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterComponent<::StartButtonTargetProvider>();
   TypeRegistry::RegisterComponent<::TalentsPurchaseTargetProvider>();
   TypeRegistry::RegisterComponent<::TalentsTabButtonTargetProvider>();
+
+  TypeRegistry::RegisterAsset<::TutorialUIProvider>();
+  TypeRegistry::RegisterComponent<::InputTutorialController>();
+  TypeRegistry::RegisterComponent<::UITapToPlayTutorial>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::UIJoystickMoveTutorial>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::UITapMoveTutorial>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::UIHorizontalMoveTutorial>();
+
   Core::TaskSystem::RegisterTaskSystemTypes();
 }
 

@@ -47,7 +47,7 @@ TEST(AutoplayTutorial, TheBotFollowsEachLevelsTutorialChainToItsEndAndThenPlays)
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string text = testsupport::ReadFile(log);
     EXPECT_EQ(Count(text, "Autoplay: followed the spotlight to "), launch.spotlightPresses) << text;
-    EXPECT_EQ(Count(text, "Autoplay: pressed Play at "), 1u) << text;
+    EXPECT_EQ(Count(text, "Autoplay: pressed "), 1u) << text;  // Play, or the first level's tap-to-play
     EXPECT_EQ(Count(text, "cannot be pressed"), 0u) << text;
     EXPECT_EQ(Count(text, "Something wrong"), 0u) << text;
 

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Time.h"
+#include "screens/tutorial/unmask/UnmaskUIProvider.h"
 #include "ui_anim/SimpleAnimationExtensions.h"
 
 namespace Core {
@@ -32,6 +33,7 @@ bool UIUnmaskScreen::Initialize(const UnmaskSettings& s) {
   }
   if (element == nullptr) return false;
   followed = element;
+  following = true;
 
   if (engine::Image* bg = background.Get()) {
     bg->color.a = s.backgroundAlpha;
@@ -135,6 +137,17 @@ engine::Color UIUnmaskScreen::DimColor() const {
   engine::Color c = bg->color;
   c.a *= engine::CanvasGroup::EffectiveAlpha(bg->gameObject());
   return c;
+}
+
+void UIUnmaskScreen::LateUpdate() {
+  // After the frame's destruction requests have been made: an element gone this frame reads
+  // none here. The spotlight goes once; the hide it asks for is the provider's usual one.
+  if (!following || followed) return;
+  following = false;
+  if (UnmaskUIProvider::UnmaskScreen() == this) {
+    engine::Debug::Log("UnmaskUIProvider: the spotlight's element is gone; the spotlight hides.");
+    UnmaskUIProvider::Hide();
+  }
 }
 
 void UIUnmaskScreen::OnDestroy() {

@@ -7,7 +7,8 @@
 // hole (and the hand, at its offset) is put over that element at once and on every following
 // frame until the frames' summed game-time delta reaches 1 s; afterwards it stays where it was
 // last placed. At a time scale of 0 the sum does not grow, so the hole keeps following. An
-// element that is destroyed while followed stops the following; nothing reads it again.
+// element that is destroyed (its screen went) is never read again: the following stops and the
+// spotlight hides itself, so the dimming never stays over a hole with nothing in it.
 //
 // For the window's drawing, the spotlight reads as plain state: HoleRect() (screen pixels),
 // HoleShape() (the mask's sprite; empty means a rectangle), DimColor() (the background's colour
@@ -64,6 +65,7 @@ class UIUnmaskScreen : public engine::Behaviour, public Core::UI::Foundation::IC
   engine::RectTransform* RectTransform() const override;
   const Core::UI::Foundation::UIConfig& Config() const override { return config; }
 
+  void LateUpdate() override;
   void OnDestroy() override;
 
   template <class V>
@@ -83,6 +85,7 @@ class UIUnmaskScreen : public engine::Behaviour, public Core::UI::Foundation::IC
 
   engine::Ref<engine::Transform> followed;
   engine::RoutineHandle followRoutine;
+  bool following = false;  // an element was given and has not gone yet
 };
 
 }  // namespace Core

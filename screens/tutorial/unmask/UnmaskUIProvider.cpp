@@ -5,31 +5,23 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
-#include "screens/tutorial/unmask/InventoryHelperAutoOptionsSpotlight.h"
 
 namespace Core {
 
 using ::Infrastructure::UI::UIContainer;
 
-namespace {
-
-/// The spotlight for the nudge's button: the inventory screen's settings for its id, else a hole
-/// with the hand over the button itself.
-UnmaskSettings NudgeSettings(const std::string& id, InventoryHelperAutoOptionsTutorial::InventoryHelperAutoOption* helper) {
-  if (helper != nullptr) {
-    if (auto* holder = helper->GetComponentInParent<InventoryHelperAutoOptionsSpotlight>(true))
-      if (const UnmaskSettings* listed = holder->Find(id)) return *listed;
-  }
+UnmaskSettings UnmaskUIProvider::NudgeSettings(const std::string& id, engine::Transform* button) const {
   UnmaskSettings s;
-  if (helper != nullptr) {
-    engine::Button* button = helper->InvokeButton();
-    s.target = button ? button->transform() : helper->transform();
-  }
   s.withHand = true;
+  for (const HelperSettings& h : inventoryHelpersSettings)
+    if (h.id == id) {
+      s = h.settings;
+      break;
+    }
+  s.withTargetProvider = false;
+  s.target = button;
   return s;
 }
-
-}  // namespace
 
 void UnmaskUIProvider::ManualAwake() {
   instance = this;
@@ -44,8 +36,10 @@ void UnmaskUIProvider::ManualAwake() {
   }
   nudgeRequests.Reset();
   nudgeRequests += InventoryHelperAutoOptionsTutorial::ShowSpotlightRequest.Subscribe(
-      [](const std::string& id, InventoryHelperAutoOptionsTutorial::InventoryHelperAutoOption* helper) {
-        Show(NudgeSettings(id, helper));
+      [this](const std::string& id, InventoryHelperAutoOptionsTutorial::InventoryHelperAutoOption* helper) {
+        engine::Transform* button = nullptr;
+        if (helper != nullptr) button = helper->InvokeButton() ? helper->InvokeButton()->transform() : helper->transform();
+        Show(NudgeSettings(id, button));
       });
   nudgeRequests += InventoryHelperAutoOptionsTutorial::HideSpotlightRequest.Subscribe([] { Hide(); });
 }
@@ -113,7 +107,8 @@ void UnmaskUIProvider::InternalShow(const UnmaskSettings& settings) {
 
 void UnmaskUIProvider::InternalHide() {
   UIUnmaskScreen* screen = unmaskScreen.Get();
-  if (screen == nullptr) return;
+  if (screen == nullptr || hidingScreen.Get() == screen) return;  // a hide already under way goes on
+  hidingScreen = screen;
   isDisplayed = false;
   engine::Ref<UIUnmaskScreen> hiding = screen;
   screen->Hide([hiding] {
