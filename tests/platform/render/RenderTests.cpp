@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera_rig/ImpulseListener.h"
+#include "platform/camera_rig/ImpulseSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -396,6 +398,23 @@ TEST_F(Drawing, RectMasksClipTheirChildrenAndACutOutMakesAHoleInWhatItCovers) {
   // Without the cut-out the dimming covers the ball too.
   hole->gameObject()->GetComponent<ui_effects::Unmask>()->SetEnabled(false);
   EXPECT_TRUE(Near(Draw(100, 210), Color(1, 1, 1, 1))) << "the mask's image is drawn as any image once it cuts nothing";
+}
+
+
+TEST_F(Drawing, ACameraImpulseMovesThePictureByItsOffset) {
+  const Color red{0.9f, 0.1f, 0.1f, 1};
+  Shape("Ball", {0, 0, 0}, red, true);
+  engine::Camera::main()->gameObject()->AddComponent<camera_rig::ImpulseListener>();
+  EXPECT_TRUE(Near(Draw(130, 200), red));
+  // A slow, long shake of one unit to the right: the camera moves right, the ball 40 pixels left.
+  engine::GameObject* hit = engine::GameObject::Create("Hit");
+  auto* source = hit->AddComponent<camera_rig::ImpulseSource>();
+  source->definition.amplitude = 1;
+  source->definition.frequency = 0.001f;
+  source->definition.duration = 100;
+  source->GenerateImpulse(engine::Vector3(1, 0, 0));
+  EXPECT_TRUE(Near(Draw(130, 200), render::FrameDrawer::Background)) << Describe(canvas->Pixel(130, 200));
+  EXPECT_TRUE(Near(canvas->Pixel(30, 200), red)) << Describe(canvas->Pixel(30, 200));
 }
 
 }  // namespace
