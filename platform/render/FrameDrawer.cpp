@@ -349,8 +349,7 @@ FrameDrawer::Command& FrameDrawer::Add(Command::Kind kind, int top, int bottom, 
 
 void FrameDrawer::AddLine(float ax, float ay, float bx, float by, float width, Pixel color) {
   const float r = std::max(width, 1.0f) / 2 + 1;
-  Command& c = Add(Command::Kind::Line, static_cast<int>(std::floor(std::min(ay, by) - r)),
-                   static_cast<int>(std::ceil(std::max(ay, by) + r)));
+  Command& c = Add(Command::Kind::Line, Edge(std::min(ay, by) - r), Edge(std::max(ay, by) + r) + 1);
   c.box = SDL_FRect{ax, ay, bx, by};
   c.width = width;
   c.color = color;

@@ -37,6 +37,12 @@ struct Source {
 
 inline uint32_t AlphaOf(Pixel c) { return c >> 24; }
 
+/// A pixel coordinate from a float that may lie far off the picture (a point projected from
+/// just in front of the camera): clamped first, so the conversion cannot overflow.
+inline int Floor(float v) { return static_cast<int>(std::floor(std::clamp(v, -1e8f, 1e8f))); }
+inline int Ceil(float v) { return static_cast<int>(std::ceil(std::clamp(v, -1e8f, 1e8f))); }
+inline int Round(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e8f, 1e8f))); }
+
 /// `n` pixels from `p` on, each with `color` blended over it at alpha `a` (1..254). With SSE2
 /// (every x86-64) four pixels at a time in 16-bit lanes; the same arithmetic as Source::Over, so
 /// both give the same bytes.
@@ -167,14 +173,14 @@ void Raster::BlendMask(int x, int y, const uint8_t* mask, int maskWidth, int mas
 
 void Raster::FillDisc(float cx, float cy, float r, Pixel color) {
   if (r <= 0) return;
-  const int top = std::max(static_cast<int>(std::floor(cy - r)), clipRect.y0);
-  const int bottom = std::min(static_cast<int>(std::ceil(cy + r)), clipRect.y1);
+  const int top = std::max(Floor(cy - r), clipRect.y0);
+  const int bottom = std::min(Ceil(cy + r), clipRect.y1);
   for (int y = top; y < bottom; ++y) {
     const float dy = static_cast<float>(y) + 0.5f - cy;
     const float q = r * r - dy * dy;
     if (q <= 0) continue;
     const float half = std::sqrt(q);
-    FillSpan(y, static_cast<int>(std::lround(cx - half)), static_cast<int>(std::lround(cx + half)), color);
+    FillSpan(y, Round(cx - half), Round(cx + half), color);
   }
 }
 
@@ -185,8 +191,8 @@ void Raster::DrawLine(float ax, float ay, float bx, float by, float thickness, P
   const float dx = bx - ax, dy = by - ay, len = std::sqrt(dx * dx + dy * dy);
   const float nx = len > 0 ? -dy / len * r : 0, ny = len > 0 ? dx / len * r : 0;
   const float quad[4][2] = {{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}};
-  const int top = std::max(static_cast<int>(std::floor(std::min(ay, by) - r)), clipRect.y0);
-  const int bottom = std::min(static_cast<int>(std::ceil(std::max(ay, by) + r)), clipRect.y1);
+  const int top = std::max(Floor(std::min(ay, by) - r), clipRect.y0);
+  const int bottom = std::min(Ceil(std::max(ay, by) + r), clipRect.y1);
   for (int y = top; y < bottom; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
     float left = 1e30f, right = -1e30f;
@@ -206,8 +212,7 @@ void Raster::DrawLine(float ax, float ay, float bx, float by, float thickness, P
       right = std::max(right, x);
     }
     if (right <= left) continue;
-    FillSpan(y, static_cast<int>(std::lround(left)), std::max(static_cast<int>(std::lround(right)),
-                                                               static_cast<int>(std::lround(left)) + 1), color);
+    FillSpan(y, Round(left), std::max(Round(right), Round(left) + 1), color);
   }
 }
 

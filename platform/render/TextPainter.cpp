@@ -12,6 +12,11 @@
 
 namespace render {
 
+namespace {
+/// A pixel coordinate from a float that may lie far off the screen, clamped before converting.
+int FloorPixel(float v) { return static_cast<int>(std::floor(std::clamp(v, -1e8f, 1e8f))); }
+}  // namespace
+
 std::string TextPainter::FindFontFile() {
   // A font named by the environment comes first; then the Debian font packages.
   std::vector<std::string> candidates;
@@ -117,8 +122,8 @@ void TextPainter::Draw(Raster& target, std::string_view text, bool rich, int pix
   for (const Line& line : layout->lines) {
     const float width = static_cast<float>(line.width);
     float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - width) / 2 : box.x + box.w - width;
-    const int top = static_cast<int>(std::floor(y));
-    int left = static_cast<int>(std::floor(x));
+    const int top = FloorPixel(y);
+    int left = FloorPixel(x);
     for (const Piece& piece : line.pieces) {
       // The masks of a drawn layout stay too.
       piece.mask->used = true;
@@ -142,8 +147,8 @@ void TextPainter::Extent(std::string_view text, bool rich, int pixelSize, engine
   int tallest = layout->lineHeight;  // a mask may be taller than the line skip
   for (const Line& line : layout->lines)
     for (const Piece& piece : line.pieces) tallest = std::max(tallest, piece.mask->height);
-  top = static_cast<int>(std::floor(y)) - 1;
-  bottom = static_cast<int>(std::floor(y + total)) + tallest + 1;
+  top = FloorPixel(y) - 1;
+  bottom = FloorPixel(y + total) + tallest + 1;
 }
 
 void TextPainter::EndFrame() {
