@@ -86,7 +86,7 @@ void SaveScreenshot(const std::string& path, render::GameWindow* window, render:
     engine::Debug::LogError("Screenshot \"" + path + "\": no picture could be made: " + SDL_GetError());
     return;
   }
-  render::FrameDrawer offscreen(canvas->renderer());
+  render::FrameDrawer offscreen(*canvas);
   offscreen.Draw();
   if (render::Screenshot::Save(canvas->renderer(), path)) engine::Debug::Log("Screenshot written to \"" + path + "\".");
 }

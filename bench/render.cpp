@@ -73,7 +73,7 @@ void BM_DrawAStage(benchmark::State& state) {
   }
   World::Step(1.0 / 60.0);
   std::unique_ptr<render::SoftwareCanvas> canvas = render::SoftwareCanvas::Create(1080, 1920);
-  render::FrameDrawer drawer(canvas->renderer());
+  render::FrameDrawer drawer(*canvas);
   for (auto _ : state) {
     drawer.Draw();
     benchmark::ClobberMemory();

@@ -33,6 +33,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ContentSizeFitter.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
@@ -86,6 +87,7 @@ void EngineLibrary::Register() {
   TypeRegistry::RegisterComponent<CanvasGroup>();
   TypeRegistry::RegisterComponent<Image>();
   TypeRegistry::RegisterComponent<RawImage>();
+  TypeRegistry::RegisterComponent<RectMask2D>();
   TypeRegistry::RegisterComponent<Text>();
   TypeRegistry::RegisterComponent<Button>();
   TypeRegistry::RegisterComponent<Toggle>();

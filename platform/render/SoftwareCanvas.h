@@ -22,6 +22,9 @@ class SoftwareCanvas {
   SDL_Renderer* renderer() const { return sdlRenderer; }
   int width() const { return surface->w; }
   int height() const { return surface->h; }
+  /// The picture's memory (ABGR8888, `pitch()` bytes a row) for drawing straight into it.
+  void* pixels() const { return surface->pixels; }
+  int pitch() const { return surface->pitch; }
   /// The pixel at (x, y), top-left origin, as drawn so far.
   engine::Color Pixel(int x, int y) const;
 

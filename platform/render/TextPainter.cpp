@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/render/RichText.h"
@@ -11,12 +13,8 @@
 namespace render {
 
 namespace {
-uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-uint32_t Pack(engine::Color c) {
-  return (static_cast<uint32_t>(Channel(c.r)) << 24) | (static_cast<uint32_t>(Channel(c.g)) << 16) |
-         (static_cast<uint32_t>(Channel(c.b)) << 8) | Channel(c.a);
-}
+/// A pixel coordinate from a float that may lie far off the screen, clamped before converting.
+int FloorPixel(float v) { return static_cast<int>(std::floor(std::clamp(v, -1e8f, 1e8f))); }
 }  // namespace
 
 std::string TextPainter::FindFontFile() {
@@ -34,7 +32,7 @@ std::string TextPainter::FindFontFile() {
   return {};
 }
 
-TextPainter::TextPainter(SDL_Renderer* target) : renderer(target), fontFile(FindFontFile()) {
+TextPainter::TextPainter() : fontFile(FindFontFile()) {
   if (fontFile.empty()) {
     problem = "no font file was found (install fonts-dejavu-core or set CHAINCRAWL_FONT)";
     return;
@@ -47,8 +45,8 @@ TextPainter::TextPainter(SDL_Renderer* target) : renderer(target), fontFile(Find
 }
 
 TextPainter::~TextPainter() {
-  for (auto& [key, run] : runs) SDL_DestroyTexture(run.texture);
-  for (auto& [size, font] : fonts) TTF_CloseFont(font);
+  for (auto& [size, font] : fonts)
+    if (font) TTF_CloseFont(font);
   if (started) TTF_Quit();
 }
 
@@ -61,69 +59,102 @@ TTF_Font* TextPainter::Font(int pixelSize) {
   return font;
 }
 
-TextPainter::Cached* TextPainter::Run(const std::string& text, int pixelSize, engine::Color color) {
-  auto key = std::make_tuple(text, pixelSize, Pack(color));
-  auto it = runs.find(key);
-  if (it == runs.end()) {
-    Cached made;
-    if (TTF_Font* font = Font(pixelSize)) {
-      const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), 255};
-      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), c)) {
-        made.texture = SDL_CreateTextureFromSurface(renderer, surface);
-        made.width = surface->w;
-        made.height = surface->h;
+TextPainter::Mask* TextPainter::MaskOf(std::string_view text, int pixelSize) {
+  auto it = masks.find(std::tuple(text, pixelSize));
+  if (it == masks.end()) {
+    Mask made;
+    if (TTF_Font* font = Font(pixelSize); font && !text.empty()) {
+      // Rendered in white: the surface's alpha is the letters' coverage.
+      const std::string zeroEnded(text);
+      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, zeroEnded.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+          made.width = argb->w;
+          made.height = argb->h;
+          made.coverage.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+          SDL_LockSurface(argb);
+          for (int y = 0; y < argb->h; ++y) {
+            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                static_cast<size_t>(y) * argb->pitch);
+            uint8_t* dst = made.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(argb->w);
+            for (int x = 0; x < argb->w; ++x) dst[x] = static_cast<uint8_t>(src[x] >> 24);
+          }
+          SDL_UnlockSurface(argb);
+          SDL_FreeSurface(argb);
+        }
         SDL_FreeSurface(surface);
-        if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
       }
     }
-    it = runs.emplace(std::move(key), made).first;
+    it = masks.emplace(MaskKey(std::string(text), pixelSize), std::move(made)).first;
   }
   it->second.used = true;
   return &it->second;
 }
 
-void TextPainter::Draw(const std::string& text, bool rich, int pixelSize, engine::Color color, float alpha,
-                       engine::TextAnchor anchor, const SDL_FRect& box) {
+TextPainter::Layout* TextPainter::LayoutOf(std::string_view text, bool rich, int pixelSize, engine::Color color) {
+  const Pixel packed = Raster::Pack(color);
+  auto it = layouts.find(std::tuple(text, pixelSize, rich, packed));
+  if (it == layouts.end()) {
+    Layout made;
+    made.lineHeight = TTF_FontLineSkip(Font(pixelSize));
+    for (const RichLine& line : RichText::Split(text, color, rich)) {
+      Line& l = made.lines.emplace_back();
+      for (const RichRun& run : line) {
+        Mask* m = MaskOf(run.text, pixelSize);
+        l.pieces.push_back(Piece{m, Raster::Pack(run.color)});
+        l.width += m->width;
+      }
+    }
+    it = layouts.emplace(LayoutKey(std::string(text), pixelSize, rich, packed), std::move(made)).first;
+  }
+  it->second.used = true;
+  return &it->second;
+}
+
+void TextPainter::Draw(Raster& target, std::string_view text, bool rich, int pixelSize, engine::Color color,
+                       float alpha, engine::TextAnchor anchor, const SDL_FRect& box) {
   if (!ok() || text.empty() || alpha <= 0) return;
-  TTF_Font* font = Font(pixelSize);
-  if (font == nullptr) return;
-  const std::vector<RichLine> lines = RichText::Split(text, color, rich);
-  const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-  const float total = lineHeight * static_cast<float>(lines.size());
+  if (Font(pixelSize) == nullptr) return;
+  Layout* layout = LayoutOf(text, rich, pixelSize, color);
+  const float lineHeight = static_cast<float>(layout->lineHeight);
+  const float total = lineHeight * static_cast<float>(layout->lines.size());
   const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
   float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;
-  for (const RichLine& line : lines) {
-    std::vector<Cached*> pieces;
-    float width = 0;
-    for (const RichRun& run : line) {
-      Cached* c = Run(run.text, pixelSize, run.color);
-      pieces.push_back(c);
-      width += static_cast<float>(c->width);
-    }
+  for (const Line& line : layout->lines) {
+    const float width = static_cast<float>(line.width);
     float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - width) / 2 : box.x + box.w - width;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      Cached* c = pieces[i];
-      if (c->texture) {
-        SDL_SetTextureAlphaMod(c->texture, Channel(line[i].color.a * alpha));
-        const SDL_FRect to{x, y, static_cast<float>(c->width), static_cast<float>(c->height)};
-        SDL_RenderCopyF(renderer, c->texture, nullptr, &to);
-      }
-      x += static_cast<float>(c->width);
+    const int top = FloorPixel(y);
+    int left = FloorPixel(x);
+    for (const Piece& piece : line.pieces) {
+      // The masks of a drawn layout stay too.
+      piece.mask->used = true;
+      const uint32_t a = static_cast<uint32_t>(std::lround(std::clamp(static_cast<float>(piece.color >> 24) * alpha, 0.0f, 255.0f)));
+      target.BlendMask(left, top, piece.mask->coverage.data(), piece.mask->width, piece.mask->height,
+                       (piece.color & 0x00FFFFFFu) | (a << 24));
+      left += piece.mask->width;
     }
     y += lineHeight;
   }
 }
 
+void TextPainter::Extent(std::string_view text, bool rich, int pixelSize, engine::Color color,
+                         engine::TextAnchor anchor, const SDL_FRect& box, int& top, int& bottom) {
+  top = bottom = 0;
+  if (!ok() || text.empty() || Font(pixelSize) == nullptr) return;
+  const Layout* layout = LayoutOf(text, rich, pixelSize, color);
+  const float total = static_cast<float>(layout->lineHeight) * static_cast<float>(layout->lines.size());
+  const int row = static_cast<int>(anchor) / 3;
+  const float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;
+  int tallest = layout->lineHeight;  // a mask may be taller than the line skip
+  for (const Line& line : layout->lines)
+    for (const Piece& piece : line.pieces) tallest = std::max(tallest, piece.mask->height);
+  top = FloorPixel(y) - 1;
+  bottom = FloorPixel(y + total) + tallest + 1;
+}
+
 void TextPainter::EndFrame() {
-  for (auto it = runs.begin(); it != runs.end();) {
-    if (!it->second.used) {
-      SDL_DestroyTexture(it->second.texture);
-      it = runs.erase(it);
-    } else {
-      it->second.used = false;
-      ++it;
-    }
-  }
+  // Layouts first: a layout kept was drawn, so its masks were marked as drawn too.
+  for (auto it = layouts.begin(); it != layouts.end();) it = std::exchange(it->second.used, false) ? std::next(it) : layouts.erase(it);
+  for (auto it = masks.begin(); it != masks.end();) it = std::exchange(it->second.used, false) ? std::next(it) : masks.erase(it);
 }
 
 }  // namespace render

@@ -1,24 +1,30 @@
 #pragma once
-// Draws labels with a TrueType font (SDL2_ttf): one face, opened at each pixel size asked for,
-// rich-text colours as RichText splits them, lines placed in a rectangle by a TextAnchor. What it
-// draws is kept as textures from frame to frame; a texture not drawn in a frame is dropped at
-// the end of it (EndFrame), so a label that does not change costs one copy a frame.
+// Draws labels with a TrueType font (SDL2_ttf) into a Raster: one face, opened at each pixel size
+// asked for, rich-text colours as RichText splits them, lines placed in a rectangle by a
+// TextAnchor. Each run of text is rendered once as a coverage mask (one byte a pixel) and each
+// label's layout (its lines, their widths, the runs' masks and colours) is kept too, so a label
+// that does not change costs one lookup and the blending of its pixels a frame, and allocates
+// nothing. Masks and layouts not drawn in a frame are dropped at the end of it (EndFrame).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/ui/TextAnchor.h"
+#include "platform/render/Raster.h"
 
 namespace render {
 
 class TextPainter {
  public:
   /// Fails (ok() false, error() says why) when SDL2_ttf cannot start or no font file is found.
-  explicit TextPainter(SDL_Renderer* renderer);
+  TextPainter();
   ~TextPainter();
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
@@ -26,31 +32,63 @@ class TextPainter {
   bool ok() const { return fontFile.size() > 0 && started; }
   const std::string& error() const { return problem; }
 
-  /// Draws `text` inside `box` (SDL coordinates: pixels, y down) with `alpha` applied.
-  void Draw(const std::string& text, bool rich, int pixelSize, engine::Color color, float alpha,
+  /// Draws `text` inside `box` (pixels, y down) with `alpha` applied.
+  void Draw(Raster& target, std::string_view text, bool rich, int pixelSize, engine::Color color, float alpha,
             engine::TextAnchor anchor, const SDL_FRect& box);
-  /// Drops the textures that were not drawn since the last call.
+  /// The rows Draw with the same arguments would reach: top <= y < bottom.
+  void Extent(std::string_view text, bool rich, int pixelSize, engine::Color color, engine::TextAnchor anchor,
+              const SDL_FRect& box, int& top, int& bottom);
+  /// Drops the masks and layouts that were not drawn since the last call.
   void EndFrame();
 
   /// The first font file found of those the game looks for (empty when none is).
   static std::string FindFontFile();
 
  private:
-  struct Cached {
-    SDL_Texture* texture = nullptr;
+  struct Mask {
     int width = 0;
     int height = 0;
+    std::vector<uint8_t> coverage;
     bool used = false;
   };
-  TTF_Font* Font(int pixelSize);
-  Cached* Run(const std::string& text, int pixelSize, engine::Color color);
+  struct Piece {
+    Mask* mask;
+    Pixel color;  // with the run's own alpha
+  };
+  struct Line {
+    int width = 0;
+    std::vector<Piece> pieces;
+  };
+  struct Layout {
+    int lineHeight = 0;
+    std::vector<Line> lines;
+    bool used = false;
+  };
+  // Keys compare as (text, size[, rich, colour]) so a lookup by a view of the text allocates nothing.
+  using MaskKey = std::tuple<std::string, int>;
+  using LayoutKey = std::tuple<std::string, int, bool, Pixel>;
+  struct Less {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+    template <class... T>
+    static auto View(const std::tuple<T...>& t) {
+      return std::apply([](const auto& s, const auto&... rest) { return std::tuple(std::string_view(s), rest...); }, t);
+    }
+  };
 
-  SDL_Renderer* renderer;
+  TTF_Font* Font(int pixelSize);
+  Mask* MaskOf(std::string_view text, int pixelSize);
+  Layout* LayoutOf(std::string_view text, bool rich, int pixelSize, engine::Color color);
+
   std::string fontFile;
   std::string problem;
   bool started = false;
   std::map<int, TTF_Font*> fonts;
-  std::map<std::tuple<std::string, int, uint32_t>, Cached> runs;
+  std::map<MaskKey, Mask, Less> masks;
+  std::map<LayoutKey, Layout, Less> layouts;
 };
 
 }  // namespace render

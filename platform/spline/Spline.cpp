@@ -37,7 +37,17 @@ float SqrDistanceToBox(Vector3 p, Vector3 min, Vector3 max) {
   }
   return d;
 }
+std::vector<Spline*>& Existing() {
+  static std::vector<Spline*> list;
+  return list;
+}
 }  // namespace
+
+Spline::Spline() { Existing().push_back(this); }
+
+Spline::~Spline() { std::erase(Existing(), this); }
+
+std::span<Spline* const> Spline::All() { return Existing(); }
 
 void Spline::SetPoints(std::vector<Vector3> localPoints) {
   controlPoints = std::move(localPoints);

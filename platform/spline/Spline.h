@@ -19,6 +19,7 @@
 //
 // Degenerate splines: with no points every sample is the object's position; with one (or only
 // repeated) points every sample is that point, the length is 0 and forward is the object's forward.
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,8 +34,11 @@ class Spline : public engine::Component {
  public:
   static constexpr std::string_view TypeName = "Spline";
 
-  Spline() = default;
-  ~Spline() override = default;
+  Spline();
+  ~Spline() override;
+
+  /// Every spline that exists, in creation order (the window host draws them as paths).
+  static std::span<Spline* const> All();
 
   const std::vector<engine::Vector3>& points() const { return controlPoints; }
   int pointCount() const { return static_cast<int>(controlPoints.size()); }

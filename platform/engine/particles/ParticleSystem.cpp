@@ -129,6 +129,8 @@ void ParticleSystem::OnDisable() { StopSelf(ParticleSystemStopBehavior::StopEmit
 
 void ParticleSystem::Reset() { Running().clear(); }
 
+std::span<ParticleSystem* const> ParticleSystem::Live() { return Running(); }
+
 void ParticleSystem::AdvanceAll(float gameDelta, float realDelta) {
   static std::vector<ParticleSystem*> copy;  // kept between frames: no allocation per frame
   copy = Running();

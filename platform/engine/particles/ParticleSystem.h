@@ -5,9 +5,11 @@
 // useUnscaledTime. The effect plays each time it is enabled when playOnAwake is set; disabling it
 // stops and clears it. Play, Stop, Pause, Clear and IsAlive act on the child effects too unless
 // told otherwise.
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -28,6 +30,9 @@ class ParticleSystem : public Behaviour {
   /// Particles per second while emitting.
   float emissionRateOverTime = 10;
   bool useUnscaledTime = false;
+  /// The colour and size (world units) of each particle as the window draws it.
+  Color startColor = Color::white;
+  float startSize = 0.3f;
 
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true,
@@ -53,6 +58,8 @@ class ParticleSystem : public Behaviour {
 
   /// Moves every running effect on (called by the frame loop).
   static void AdvanceAll(float gameDelta, float realDelta);
+  /// The effects that are playing or paused, in the order they started (the window draws them).
+  static std::span<ParticleSystem* const> Live();
   /// Forgets every running effect (a world reset).
   static void Reset();
 
@@ -64,6 +71,8 @@ class ParticleSystem : public Behaviour {
     v("startLifetime", startLifetime);
     v("emissionRateOverTime", emissionRateOverTime);
     v("useUnscaledTime", useUnscaledTime);
+    v("startColor", startColor);
+    v("startSize", startSize);
   }
 
  private:

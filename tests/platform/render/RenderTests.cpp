@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera_rig/ImpulseListener.h"
+#include "platform/camera_rig/ImpulseSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -25,12 +27,17 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/render/FrameDrawer.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/render/PngReader.h"
 #include "platform/render/PngWriter.h"
+#include "platform/render/Raster.h"
 #include "platform/render/RichText.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SoftwareCanvas.h"
 #include "platform/render/TextPainter.h"
+#include "platform/spline/Spline.h"
+#include "platform/ui_effects/Unmask.h"
 
 namespace {
 
@@ -99,6 +106,79 @@ TEST(PngWriter, WritesPixelsThatReadBackAndRefusesMismatchedSizes) {
   EXPECT_FALSE(render::PngWriter::Write(folder + "/bad.png", 3, 2, pixels));
   EXPECT_FALSE(std::filesystem::exists(folder + "/bad.png"));
   std::filesystem::remove_all(folder);
+}
+
+TEST(Raster, FillsSpansOpaqueOrBlendedInsideTheClipOnly) {
+  using render::Raster;
+  Raster r;
+  r.Resize(8, 4);
+  const render::Pixel black = Raster::Pack(Color(0, 0, 0, 1)), white = Raster::Pack(Color(1, 1, 1, 1));
+  r.Clear(black);
+  r.FillRect(-5, 1, 3, 3, white);                             // cut at the left edge
+  r.FillSpan(0, 6, 20, Raster::Pack(Color(1, 0, 0, 0.5f)));  // half red over black, cut at the right
+  r.FillSpan(-1, 0, 8, white);                                // rows outside the picture: nothing
+  r.FillSpan(3, 5, 5, white);                                 // empty span: nothing
+  EXPECT_EQ(r.row(1)[0], white);
+  EXPECT_EQ(r.row(2)[2], white);
+  EXPECT_EQ(r.row(2)[3], black);
+  EXPECT_EQ(r.row(0)[5], black);
+  const Color half = Raster::Unpack(r.row(0)[7]);
+  EXPECT_NEAR(half.r, 0.5f, 1.0f / 255);
+  EXPECT_NEAR(half.g, 0, 1e-6f);
+  EXPECT_NEAR(half.a, 1, 1e-6f);
+  EXPECT_EQ(r.row(3)[5], black);
+
+  // A clip keeps everything outside it as it was; a translucent colour over itself keeps it.
+  r.Clear(black);
+  r.SetClip(render::ClipRect{2, 1, 5, 3});
+  r.FillRect(0, 0, 8, 4, white);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(r.row(y)[x], (x >= 2 && x < 5 && y >= 1 && y < 3) ? white : black) << x << "," << y;
+  r.ResetClip();
+  const render::Pixel grey = Raster::Pack(Color(0.4f, 0.6f, 0.8f, 1));
+  r.Clear(grey);
+  r.FillRect(0, 0, 8, 4, Raster::Pack(Color(0.4f, 0.6f, 0.8f, 0.3f)));
+  EXPECT_EQ(r.row(2)[4], grey);
+}
+
+TEST(Raster, CoverageMasksLinesAndDiscsCoverWhatTheyShould) {
+  using render::Raster;
+  Raster r;
+  r.Resize(40, 40);
+  const render::Pixel black = Raster::Pack(Color(0, 0, 0, 1));
+  r.Clear(black);
+  // A 2 x 2 mask: full, none, half, full; drawn partly off the picture's top-left corner too.
+  const uint8_t mask[4] = {255, 0, 128, 255};
+  r.BlendMask(10, 10, mask, 2, 2, Raster::Pack(Color(0, 1, 0, 1)));
+  r.BlendMask(-1, -1, mask, 2, 2, Raster::Pack(Color(0, 0, 1, 1)));
+  EXPECT_EQ(r.row(10)[10], Raster::Pack(Color(0, 1, 0, 1)));
+  EXPECT_EQ(r.row(10)[11], black);
+  EXPECT_NEAR(Raster::Unpack(r.row(11)[10]).g, 128.0f / 255, 1.0f / 255);
+  EXPECT_EQ(r.row(0)[0], Raster::Pack(Color(0, 0, 1, 1)));
+  EXPECT_EQ(r.row(0)[1], black);
+  // A thick diagonal line covers its middle and not the corners beside it.
+  r.Clear(black);
+  const render::Pixel white = Raster::Pack(Color(1, 1, 1, 1));
+  r.DrawLine(5, 5, 35, 35, 4, white);
+  EXPECT_EQ(r.row(20)[20], white);
+  EXPECT_EQ(r.row(5)[5], white);
+  EXPECT_EQ(r.row(5)[35], black);
+  EXPECT_EQ(r.row(20)[26], black);
+  int covered = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) covered += r.row(y)[x] == white ? 1 : 0;
+  // About its length times its width and the round ends (pixels whose centres lie inside it).
+  EXPECT_NEAR(covered, 30 * 1.4142 * 4 + 3.1416 * 4, 25);
+  // A disc of radius 10 covers about pi r^2 pixels.
+  r.Clear(black);
+  r.FillDisc(20, 20, 10, white);
+  covered = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) covered += r.row(y)[x] == white ? 1 : 0;
+  EXPECT_NEAR(covered, 314, 12);
+  EXPECT_EQ(r.row(20)[29], white);
+  EXPECT_EQ(r.row(11)[12], black);
 }
 
 /// A 200 x 400 screen with an orthographic main camera 10 units tall looking along +z.
@@ -225,6 +305,116 @@ TEST_F(Drawing, AScreenshotHoldsWhatWasDrawn) {
   EXPECT_TRUE(Near(shot->At(100, 200), Color(0.9f, 0.1f, 0.1f, 1))) << Describe(shot->At(100, 200));
   EXPECT_TRUE(Near(shot->At(5, 5), render::FrameDrawer::Background));
   std::filesystem::remove_all(folder);
+}
+
+
+TEST_F(Drawing, ACanvasAndARendererGetTheSamePicture) {
+  Shape("Ball", {0, 0, 0}, Color(0.9f, 0.1f, 0.1f, 1), true);
+  Shape("Crate", {-1.5f, 3, 1}, Color(0.1f, 0.2f, 0.9f, 0.6f), false);
+  engine::RectTransform* root = UiRoot();
+  Element<engine::Image>(root, "Panel", {20, 20}, {100, 60})->color = Color(0.2f, 0.8f, 0.3f, 0.5f);
+  world.Step();
+  // Straight into the canvas's pixels.
+  render::FrameDrawer direct(*canvas);
+  direct.Draw();
+  std::vector<engine::Color> first;
+  for (int y = 0; y < 400; y += 7)
+    for (int x = 0; x < 200; x += 7) first.push_back(canvas->Pixel(x, y));
+  // Through the renderer: the picture as a texture copied onto the canvas.
+  std::unique_ptr<render::SoftwareCanvas> other = render::SoftwareCanvas::Create(200, 400);
+  render::FrameDrawer throughRenderer(other->renderer());
+  throughRenderer.Draw();
+  SDL_RenderPresent(other->renderer());
+  size_t i = 0, differ = 0;
+  for (int y = 0; y < 400; y += 7)
+    for (int x = 0; x < 200; x += 7) differ += Near(first[i++], other->Pixel(x, y), 0.005f) ? 0 : 1;
+  EXPECT_EQ(differ, 0u);
+}
+
+TEST_F(Drawing, SplinesAreDrawnAsPathsUnderTheShapesAndParticlesAsSpritesOfTheirColour) {
+  // A path from the left edge to the right across the screen's middle, under a ball.
+  engine::GameObject* road = engine::GameObject::Create("Road");
+  road->AddComponent<spline::Spline>()->SetPoints({{-3, 0, 1}, {0, 0, 1}, {3, 0, 1}});
+  Shape("Ball", {0, 0, 0}, Color(0.9f, 0.1f, 0.1f, 1), true);
+  EXPECT_TRUE(Near(Draw(20, 200), render::FrameDrawer::PathColor)) << Describe(canvas->Pixel(20, 200));
+  EXPECT_TRUE(Near(canvas->Pixel(180, 200), render::FrameDrawer::PathColor));
+  EXPECT_TRUE(Near(canvas->Pixel(20, 150), render::FrameDrawer::Background));
+  EXPECT_TRUE(Near(canvas->Pixel(100, 200), Color(0.9f, 0.1f, 0.1f, 1)));  // the ball over the path
+  // An inactive path is not drawn.
+  road->SetActive(false);
+  EXPECT_TRUE(Near(Draw(20, 200), render::FrameDrawer::Background));
+
+  // A live effect at (0, -3): sprites of its colour around (100, 320); a stopped one is gone.
+  engine::GameObject* sparks = engine::GameObject::Create("Sparks");
+  sparks->transform()->localPosition = engine::Vector3(0, -3, 0);
+  auto* effect = sparks->AddComponent<engine::ParticleSystem>();
+  effect->startColor = Color(0.2f, 1, 0.4f, 1);
+  effect->startSize = 0.25f;
+  effect->Play();
+  const auto count = [&] {
+    int n = 0;
+    for (int y = 270; y < 370; ++y)
+      for (int x = 50; x < 150; ++x) n += Near(canvas->Pixel(x, y), effect->startColor) ? 1 : 0;
+    return n;
+  };
+  Draw(0, 0);
+  EXPECT_GT(count(), 100);
+  effect->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  Draw(0, 0);
+  EXPECT_EQ(count(), 0);
+}
+
+TEST_F(Drawing, RectMasksClipTheirChildrenAndACutOutMakesAHoleInWhatItCovers) {
+  Shape("Ball", {0, 0, 0}, Color(0.9f, 0.1f, 0.1f, 1), true);
+  engine::RectTransform* root = UiRoot();
+  // A 100 x 100 mask at the bottom-left with a child twice as wide: the child shows inside only.
+  auto* maskImage = Element<engine::Image>(root, "Viewport", {0, 0}, {100, 100});
+  maskImage->color = Color(0, 0, 0, 0);
+  maskImage->gameObject()->AddComponent<engine::RectMask2D>();
+  auto* wide = Element<engine::Image>(maskImage->rectTransform(), "Row", {0, 0}, {200, 50});
+  wide->color = Color(0, 1, 0, 1);
+  // A dimming layer over the whole screen with a cut-out over the ball.
+  auto* dim = Element<engine::Image>(root, "Background", {0, 0}, {200, 400});
+  dim->color = Color(0, 0, 0, 0.5f);
+  auto* hole = Element<engine::Image>(root, "Mask", {80, 180}, {40, 40});
+  hole->color = Color(1, 1, 1, 1);
+  hole->gameObject()->AddComponent<ui_effects::Unmask>();
+  // Drawn later on the same canvas but not behind the cut-out's parent: not cut.
+  engine::GameObject* other = engine::GameObject::Create("Other");
+  auto* otherRoot = other->AddComponent<engine::RectTransform>();
+  other->AddComponent<engine::Canvas>()->sortingOrder = 1;
+  auto* badge = Element<engine::Image>(otherRoot, "Badge", {90, 190}, {5, 5});
+  badge->color = Color(1, 1, 0, 1);
+
+  const Color red{0.9f, 0.1f, 0.1f, 1};
+  EXPECT_TRUE(Near(Draw(100, 210), red)) << Describe(canvas->Pixel(100, 210));     // through the hole
+  EXPECT_TRUE(Near(canvas->Pixel(92, 207), Color(1, 1, 0, 1)));                    // the other canvas
+  EXPECT_TRUE(Near(canvas->Pixel(70, 200), red * 0.5f + Color(0, 0, 0, 0.5f), 0.05f))
+      << Describe(canvas->Pixel(70, 200));  // the ball dimmed, beside the hole
+  const Color dimmedGreen = Color(0, 0.5f, 0, 1);
+  EXPECT_TRUE(Near(canvas->Pixel(50, 375), dimmedGreen, 0.05f)) << Describe(canvas->Pixel(50, 375));
+  EXPECT_TRUE(Near(canvas->Pixel(150, 375), render::FrameDrawer::Background * 0.5f, 0.05f))
+      << Describe(canvas->Pixel(150, 375));  // outside the mask: the child is cut
+  // Without the cut-out the dimming covers the ball too.
+  hole->gameObject()->GetComponent<ui_effects::Unmask>()->SetEnabled(false);
+  EXPECT_TRUE(Near(Draw(100, 210), Color(1, 1, 1, 1))) << "the mask's image is drawn as any image once it cuts nothing";
+}
+
+
+TEST_F(Drawing, ACameraImpulseMovesThePictureByItsOffset) {
+  const Color red{0.9f, 0.1f, 0.1f, 1};
+  Shape("Ball", {0, 0, 0}, red, true);
+  engine::Camera::main()->gameObject()->AddComponent<camera_rig::ImpulseListener>();
+  EXPECT_TRUE(Near(Draw(130, 200), red));
+  // A slow, long shake of one unit to the right: the camera moves right, the ball 40 pixels left.
+  engine::GameObject* hit = engine::GameObject::Create("Hit");
+  auto* source = hit->AddComponent<camera_rig::ImpulseSource>();
+  source->definition.amplitude = 1;
+  source->definition.frequency = 0.001f;
+  source->definition.duration = 100;
+  source->GenerateImpulse(engine::Vector3(1, 0, 0));
+  EXPECT_TRUE(Near(Draw(130, 200), render::FrameDrawer::Background)) << Describe(canvas->Pixel(130, 200));
+  EXPECT_TRUE(Near(canvas->Pixel(30, 200), red)) << Describe(canvas->Pixel(30, 200));
 }
 
 }  // namespace
