@@ -414,6 +414,11 @@ TEST_F(TargetProvidersTest, EachProviderNamesItsElementOnTheLiveScreens) {
   EXPECT_EQ(PathOf(Target<InventoryAutoEquipButtonTargetProvider>()), screen + "AutoEquipButton");
   EXPECT_EQ(PathOf(Target<InventoryAutoLevelButtonTargetProvider>()), screen + "AutoLevelButton");
   EXPECT_EQ(PathOf(Target<InventoryAutoMergeButtonTargetProvider>()), screen + "AutoMergeButton");
+  // The grid shows the unworn items of the selected type: show the one item's type.
+  const auto item = InventoryService::GetAllItems().front();
+  if (InventoryService::HasEquippedItem(item.uniqueID)) InventoryService::UnequipItem(item.uniqueID, true);
+  InventoryUIProvider::inventoryScreen->tabsSwitcher->SelectTab(item.itemType());
+  RunFor(0.1);
   engine::Transform* card = Target<InventoryItemTargetProvider>();
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card, InventoryUIProvider::inventoryScreen->ItemsLayout()->ItemViews().front()->transform());
