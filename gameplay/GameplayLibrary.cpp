@@ -71,6 +71,7 @@
 #include "gameplay/states/behaviors/ChainUnitPartsSpawnObjectBehavior.h"
 #include "gameplay/levels/AllLevelsData.h"
 #include "gameplay/levels/GameLevelsManager.h"
+#include "gameplay/levels/LevelController.h"
 #include "gameplay/levels/LevelConfig.h"
 #include "platform/engine/Libraries.h"
 #include "platform/engine/TypeRegistry.h"
@@ -100,6 +101,7 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterAsset<CameraController>();
   engine::TypeRegistry::RegisterComponent<CameraHolder>();
   engine::TypeRegistry::RegisterComponent<LevelCamera>();
+  engine::TypeRegistry::RegisterComponent<LevelController>();
 
   // Chains.
   engine::TypeRegistry::RegisterComponent<LoopMoveEffect>();
