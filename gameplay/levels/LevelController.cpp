@@ -7,6 +7,7 @@
 #include "core/extensions/NumberExtensions.h"
 #include "core/saves/PersistentData.h"
 #include "core/services/Service.h"
+#include "core/ui/ILevelCompleteUIProvider.h"
 #include "core/ui/IMenuUIProvider.h"
 #include "gameplay/balance/HealthBalanceCalculator.h"
 #include "gameplay/cameras/CameraController.h"
@@ -24,10 +25,6 @@
 #define LEVEL_CONTROLLER_HAS_UPGRADES 1
 #include "gameplay/upgrades/LevelUpgradesController.h"
 #include "gameplay/upgrades/UpgradesUIProvider.h"
-#endif
-#if __has_include("core/ui/ILevelCompleteUIProvider.h")
-#define LEVEL_CONTROLLER_HAS_LEVEL_END 1
-#include "core/ui/ILevelCompleteUIProvider.h"
 #endif
 
 using Core::MainMenu::IMenuUIProvider;
@@ -241,9 +238,7 @@ void LevelController::CompleteLevel() {
   endCall.Kill();
   endCall = tween::DelayedCall(levelStateScreenShowDelay, [this, lastStage] {
               if (lastStage) {
-#ifdef LEVEL_CONTROLLER_HAS_LEVEL_END
                 Core::UI::Level::ILevelCompleteUIProvider::ShowLevelCompleteScreen(GetLevelRewardMultiplier());
-#endif
               } else if (Service::Has<GameLevelsManager>()) {
                 Service::Get<GameLevelsManager>().LevelCompleted();
               }
@@ -265,9 +260,7 @@ void LevelController::FailLevel() {
   GameLevelsManager::ChangeLevelState(LevelState::Failed);
   endCall.Kill();
   endCall = tween::DelayedCall(levelStateScreenShowDelay, [this] {
-#ifdef LEVEL_CONTROLLER_HAS_LEVEL_END
               Core::UI::Level::ILevelCompleteUIProvider::ShowLevelFailedScreen(GetLevelRewardMultiplier());
-#endif
             }).SetTarget(this);
   Log("Level Failed!");
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ILevelCompleteUIProvider.h"
 #include "gameplay/levels/LevelController.h"
 #include "platform/engine/Time.h"
 #include "tests/gameplay/chains/ChainFixture.h"
@@ -16,7 +17,26 @@ namespace levels_test {
 
 using namespace chains_test;
 
+/// Stands in for the level-end screen's provider: records every show.
+struct FakeLevelEnd : engine::DataAsset, Core::UI::Level::ILevelCompleteUIProvider {
+  struct Shown {
+    float multiplier = -1;
+    bool failed = false;
+  };
+  std::vector<Shown> shows;
+  bool shown = false;
+  void Publish() { ILevelCompleteUIProvider::Publish(this, this); }
+  void InternalShowScreen(float multiplier, bool failed) override {
+    if (shown) return;
+    shown = true;
+    shows.push_back({multiplier, failed});
+  }
+  void InternalHideScreen() override { shown = false; }
+  bool InternalIsScreenShown() const override { return shown; }
+};
+
 struct LevelControllerFixture : ChainFixture {
+  std::unique_ptr<FakeLevelEnd> levelEnd = engine::DataAsset::Create<FakeLevelEnd>("LevelCompleteUIProvider");
   std::vector<LevelConfig*> configs;
   std::vector<spline::Spline*> paths;
   GameObject* stageObject = nullptr;
@@ -43,6 +63,7 @@ struct LevelControllerFixture : ChainFixture {
     Catalogue({1, 2, 3});
     levels->remoteData.levelSequence = {1, 2, 3};
     for (size_t i = 0; i < configs.size(); ++i) catalogue->data[i].levelConfig = configs[i];
+    levelEnd->Publish();
     stateLog = GameLevelsManager::OnLevelStateChanged.Subscribe([this](LevelState s) { states.push_back(s); });
   }
 

@@ -66,6 +66,70 @@ TEST_F(LevelControllerFixture, AWonStageThatIsNotTheLastGoesToTheNextStageTwoSec
   EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"level_start 3/0 L3-1", "stage_start 3/1 L3-2", "stage_complete 3/0 L3-1"}));
 }
 
+TEST_F(LevelControllerFixture, WinningTheLastStageShowsTheLevelEndScreenAndItsCloseAdvancesTheLevel) {
+  Awake(2, 1);
+  world.RunSeconds(0.1);
+  FeedAll();
+  for (ChainUnitsController* chain : Chains()) Kill(chain);
+  ASSERT_EQ(Count(LevelState::Completed), 1);
+  world.RunSeconds(1.9);
+  EXPECT_TRUE(levelEnd->shows.empty());
+  world.RunSeconds(0.15);
+  ASSERT_EQ(levelEnd->shows.size(), 1u);
+  EXPECT_FALSE(levelEnd->shows[0].failed);
+  EXPECT_FLOAT_EQ(levelEnd->shows[0].multiplier, 1.0f);
+  // Nothing moved the player on: that is the screen's close.
+  EXPECT_EQ(GameLevelsManager::CurrentLevelIndex(), 2);
+  EXPECT_EQ(GameLevelsManager::CurrentStageIndex(), 1);
+  engine::bridge::FakeJava::ClearCalls();
+  levels->LevelCompleted();
+  EXPECT_EQ(GameLevelsManager::CurrentLevelIndex(), 3);
+  EXPECT_EQ(GameLevelsManager::CurrentStageIndex(), 0);
+  EXPECT_EQ(LevelEvents().front(), "level_complete 2/0 L2-1");
+  FinishLoad();
+  EXPECT_EQ(ActiveScene(), "L3-1");
+}
+
+TEST_F(LevelControllerFixture, ALossWithoutReviveShowsTheFailedScreenWithTheKilledShareAndItsCloseRestartsTheLevel) {
+  Awake(3, 2);
+  world.RunSeconds(0.1);
+  FeedAll();
+  std::vector<ChainUnitsController*> chains = Chains();
+  Kill(chains[0], 5);
+  Touch(chains[1]);
+  world.RunSeconds(1.9);
+  EXPECT_TRUE(levelEnd->shows.empty());
+  world.RunSeconds(0.15);
+  ASSERT_EQ(levelEnd->shows.size(), 1u);
+  EXPECT_TRUE(levelEnd->shows[0].failed);
+  EXPECT_FLOAT_EQ(levelEnd->shows[0].multiplier, 5.0f / 30.0f);
+  engine::bridge::FakeJava::ClearCalls();
+  levels->LevelFailed();
+  EXPECT_EQ(GameLevelsManager::CurrentLevelIndex(), 3);
+  EXPECT_EQ(GameLevelsManager::CurrentStageIndex(), 0);
+  FinishLoad();
+  EXPECT_EQ(ActiveScene(), "L3-1");
+  EXPECT_EQ(LevelEvents().back(), "stage_fail 3/2 L3-3");
+}
+
+TEST_F(LevelControllerFixture, ALossRevivedFromTheScreenPlaysOnAndALaterLossShowsANewScreen) {
+  Awake(2, 1);
+  world.RunSeconds(0.1);
+  FeedAll();
+  Touch(Chains()[0]);
+  world.RunSeconds(2.1);
+  ASSERT_EQ(levelEnd->shows.size(), 1u);
+  // The screen's revive: the request, then the screen goes.
+  GameLevelsManager::ChangeLevelState(LevelState::Revive);
+  Core::UI::Level::ILevelCompleteUIProvider::HideLevelFailedScreen();
+  ASSERT_TRUE(world.RunUntil([&] { return Chains()[0]->IsMoving() && !Chains()[0]->IsMovingBackwards(); }, 60 * 10));
+  world.RunSeconds(1.0);
+  Touch(Chains()[1]);
+  world.RunSeconds(2.1);
+  ASSERT_EQ(levelEnd->shows.size(), 2u);
+  EXPECT_TRUE(levelEnd->shows[1].failed);
+}
+
 TEST_F(LevelControllerFixture, TwoChainsWinOnlyWhenBothAreDeadAndOnlyOnce) {
   Awake(2, 1);
   world.RunSeconds(0.1);
