@@ -53,6 +53,7 @@
 #include "meta/inventory/ui/InventoryUpgradeResourcesLayout.h"
 #include "meta/offers/OffersService.h"
 #include "meta/power/TotalPowerService.h"
+#include "meta/rewards/AllLevelsRewardsData.h"
 #include "meta/shop/LootboxPredefinedDropGenerator.h"
 #include "meta/shop/LootboxRandomDropGenerator.h"
 #include "meta/shop/ShopPurchaseGrants.h"
@@ -74,6 +75,7 @@ void MetaLibrary::Register() {
   using namespace Core::InventorySystem::Inventory;
   TypeRegistry::RegisterAsset<ResourcesData>();
   TypeRegistry::RegisterAsset<AllResourcesData>();
+  TypeRegistry::RegisterAsset<AllLevelsRewardsData>();
   TypeRegistry::RegisterAsset<InventoryItemData>();
   TypeRegistry::RegisterAsset<InventoryItemTypeData>();
   TypeRegistry::RegisterAsset<InventoryItemsPreset>();

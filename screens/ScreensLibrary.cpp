@@ -57,6 +57,11 @@
 #include "screens/talents/TalentsInfoPanel.h"
 #include "screens/talents/TalentsScreen.h"
 #include "screens/talents/TalentsUnlockScreen.h"
+#include "screens/levelend/LevelCompleteScreen.h"
+#include "screens/levelend/LevelCompleteUIProvider.h"
+#include "screens/levelend/ReviveBar.h"
+#include "screens/levelend/RewardsBar.h"
+#include "screens/levelend/TapTimeBar.h"
 #include "screens/widgets/ClickRenderer.h"
 #include "screens/widgets/DisableOnAwake.h"
 #include "screens/widgets/OnButtonClickHaptic.h"
@@ -83,6 +88,7 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterAsset<Core::Shop::ShopUIProvider>();
   TypeRegistry::RegisterAsset<Core::Offers::OffersUIProvider>();
   TypeRegistry::RegisterAsset<Core::TotalPower::TotalPowerUIProvider>();
+  TypeRegistry::RegisterAsset<Core::UI::Level::LevelCompleteUIProvider>();
 
   TypeRegistry::RegisterComponent<MenuScreen>();
   TypeRegistry::RegisterComponent<MenuTabButton>();
@@ -103,6 +109,10 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterComponent<Core::UI::Level::StageBar>();
   TypeRegistry::RegisterComponent<Core::UI::Level::StageBarCell>();
   TypeRegistry::RegisterComponent<Core::UI::Level::StageBarLine>();
+  TypeRegistry::RegisterComponent<Core::UI::Level::LevelCompleteScreen>();
+  TypeRegistry::RegisterComponent<Core::UI::Level::ReviveBar>();
+  TypeRegistry::RegisterComponent<Core::UI::Level::TapTimeBar>();
+  TypeRegistry::RegisterComponent<Core::UI::Level::RewardsBar>();
 
   TypeRegistry::RegisterComponent<SettingsOpenButton>();
   TypeRegistry::RegisterComponent<SettingsPanel>();

@@ -117,7 +117,8 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
   std::vector<std::string> paths;
   for (const auto& part : (*list)["initializationQueueServices"]) paths.push_back(part["service"]["$asset"].get<std::string>());
   const std::vector<std::string> meta{"data/services/ResourcesData",   "data/services/AllResourcesData",
-                                      "data/services/InventoryService", "data/services/TalentService",
+                                      "data/services/InventoryService", "data/services/AllLevelsRewardsData",
+                                      "data/services/TalentService",
                                       "data/services/TotalPowerService", "data/services/ShopService",
                                       "data/services/ShopPurchaseGrants", "data/services/OffersService"};
   std::vector<std::string> expected{"data/services/GameLevelsManager", "data/services/BalanceConfig",
