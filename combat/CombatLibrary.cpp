@@ -91,6 +91,11 @@
 #include "combat/stats/AllStatsInfo.h"
 #include "combat/stats/StatsConfig.h"
 #include "combat/actors/IPlayerFactory.h"
+#include "combat/player/IInventoryItemsStats.h"
+#include "combat/player/ITalentsStats.h"
+#include "combat/player/OnPlayerAttackShake.h"
+#include "combat/player/PlayerActor.h"
+#include "combat/player/PlayerFactory.h"
 #include "combat/weapons/IWeaponInventory.h"
 #include "combat/weapons/MeleeWeapon.h"
 #include "combat/weapons/Projectile.h"
@@ -139,6 +144,8 @@ void CombatLibrary::Register() {
     Core::Characters::Interactions::Damageable::UI::HealthDisplayUIProvider::Instance = nullptr;
     Core::Weapons::IWeaponInventory::Instance = nullptr;
     Core::Characters::IPlayerFactory::Instance = nullptr;
+    Core::Characters::IInventoryItemsStats::Instance = nullptr;
+    Core::Characters::ITalentsStats::Instance = nullptr;
   });
 
   using engine::TypeRegistry;
@@ -261,4 +268,7 @@ void CombatLibrary::Register() {
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::WaitAnyWeaponEquippedCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::MeleeWeaponEquippedCondition>();
   TypeRegistry::RegisterAsset<Core::Characters::Conditions::RangeWeaponEquippedCondition>();
+  TypeRegistry::RegisterComponent<Core::Characters::PlayerActor>();
+  TypeRegistry::RegisterAsset<Core::Characters::PlayerFactory>();
+  TypeRegistry::RegisterComponent<OnPlayerAttackShake>();
 }

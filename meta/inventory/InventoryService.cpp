@@ -10,6 +10,7 @@
 #include "core/services/Service.h"
 #include "meta/inventory/InventoryRarityData.h"
 #include "meta/inventory/ui/InventoryUIProvider.h"
+#include "meta/player/InventoryItemsStats.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Debug.h"
 #include "publisher_sdk/HalvoraManager.h"
@@ -81,6 +82,7 @@ void InventoryService::OnServiceCreated() {
       [this](const std::string& uniqueID) { ItemSelectRequest(uniqueID); });
   weaponInventory = std::make_unique<InventoryWeaponInventory>();
   Core::Weapons::IWeaponInventory::Instance = weaponInventory.get();
+  InventoryItemsStats::Install();
 }
 
 void InventoryService::OnServiceDestroyed() {
@@ -89,6 +91,7 @@ void InventoryService::OnServiceDestroyed() {
   if (Core::Weapons::IWeaponInventory::Instance == weaponInventory.get())
     Core::Weapons::IWeaponInventory::Instance = nullptr;
   weaponInventory.reset();
+  InventoryItemsStats::Uninstall();
 }
 
 void InventoryService::HandleRemoteData(RemoteDataBase*) {

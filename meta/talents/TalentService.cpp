@@ -12,6 +12,7 @@
 #include "core/services/Service.h"
 #include "meta/RecordChecks.h"
 #include "meta/currencies/ResourcesData.h"
+#include "meta/player/TalentsStats.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Debug.h"
 #include "publisher_sdk/HalvoraManager.h"
@@ -47,6 +48,7 @@ void TalentService::OnServiceCreated() {
   Load();
   Migrate();
   talentsData = data;
+  Core::InventorySystem::Talents::TalentsStats::Install(this);
   if (data == nullptr) engine::Debug::LogError("TalentService " + name + ": no talents data is set; talents give no bonus.");
   if (IsServiceAvailable()) {
     Activate();
@@ -59,7 +61,10 @@ void TalentService::OnServiceCreated() {
   }
 }
 
-void TalentService::OnServiceDestroyed() { levelChanged.Reset(); }
+void TalentService::OnServiceDestroyed() {
+  levelChanged.Reset();
+  Core::InventorySystem::Talents::TalentsStats::Uninstall(this);
+}
 
 void TalentService::HandleRemoteData(RemoteDataBase*) {
   if (!authored) authored = remoteData;

@@ -104,7 +104,7 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
                                              "TalentService",     "TotalPowerService",  "ShopService",
                                              "ShopPurchaseGrants", "OffersService",     "RateUsService",      "AllStatsInfo",
-                                             "AllDamageEffectsData"};
+                                             "AllDamageEffectsData", "PlayerFactory"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];

@@ -112,7 +112,7 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
                                         "AllUnitsTypesData", "ArtSettingsService", "ResourcesData", "AllResourcesData",
                                         "InventoryService", "TalentService", "TotalPowerService", "ShopService",
                                         "ShopPurchaseGrants", "OffersService", "RateUsService", "AllStatsInfo",
-                                        "AllDamageEffectsData"}));
+                                        "AllDamageEffectsData", "PlayerFactory"}));
     std::vector<nlohmann::json> list = ReadEvents(events);
     std::vector<std::string> names = Names(list);
     int fcm = IndexOf(names, "fcm_token"), level = IndexOf(names, "level_start"), stage = IndexOf(names, "stage_start");

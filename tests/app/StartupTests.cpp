@@ -38,12 +38,14 @@ TEST(Startup, TheHostsOneCallRegistersEveryLibraryLowestFirst) {
                                 "Core.Infrastructure.GameLoader", "Core.Weapons.Projectiles.Projectile",
                                 "Wexlor.HalvoraExternals.CrossPromo.HalvoraCrossPromoRewardHandler",
                                 "Core.MainMenu.MenuScreen", "Wexlor.DeveloperUtilities.FPSCounterMarker",
-                                "Core.Characters.EnemyActor", "Core.Weapons.RangeWeapon", "ChainUnitsController"})
+                                "Core.Characters.EnemyActor", "Core.Weapons.RangeWeapon", "ChainUnitsController",
+                                "Core.Characters.PlayerActor", "OnPlayerAttackShake"})
     EXPECT_NE(engine::TypeRegistry::FindComponent(component), nullptr) << component;
   for (const char* asset : {"AudioClip", "RenderTexture", "Material", "Mesh", "AnimatorController",
                             "Infrastructure.Services.SceneLoader", "Core.Stats.StatsConfig", "GameLevelsManager",
                             "ShopService", "Core.MainMenu.MenuUIProvider", "Core.Weapons.WeaponData",
-                            "Core.Characters.Behaviors.RangeNonTargetAutoAttackBehavior", "ChainUnitsConfig"})
+                            "Core.Characters.Behaviors.RangeNonTargetAutoAttackBehavior", "ChainUnitsConfig",
+                            "Core.Characters.PlayerFactory"})
     EXPECT_NE(engine::TypeRegistry::FindAsset(asset), nullptr) << asset;
   EXPECT_EQ(engine::Startup::FirstScene(), "Boot");
 }

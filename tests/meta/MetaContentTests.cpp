@@ -126,6 +126,7 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
   expected.insert(expected.end(), meta.begin(), meta.end());
   expected.push_back("data/services/RateUsService");
   expected.insert(expected.end(), {"data/services/AllStatsInfo", "data/services/AllDamageEffectsData"});
+  expected.push_back("data/services/PlayerFactory");
   EXPECT_EQ(paths, expected);
 
   auto persistent = engine::DataAsset::Create<PersistentData>("PersistentData");
