@@ -73,6 +73,19 @@
 #include "gameplay/levels/GameLevelsManager.h"
 #include "gameplay/levels/LevelController.h"
 #include "gameplay/levels/LevelConfig.h"
+#include "gameplay/upgrades/AllUpgradesData.h"
+#include "gameplay/upgrades/ForceUpgradeButton.h"
+#include "gameplay/upgrades/LevelExpAdder.h"
+#include "gameplay/upgrades/LevelUpgradesController.h"
+#include "gameplay/upgrades/NoRvMarker.h"
+#include "gameplay/upgrades/OnUnitDeathLevelExpAdder.h"
+#include "gameplay/upgrades/RewardableUpgradeScreen.h"
+#include "gameplay/upgrades/UpgradeData.h"
+#include "gameplay/upgrades/UpgradesProgressBar.h"
+#include "gameplay/upgrades/UpgradesScreen.h"
+#include "gameplay/upgrades/UpgradesService.h"
+#include "gameplay/upgrades/UpgradesUIProvider.h"
+#include "gameplay/upgrades/UpgradesView.h"
 #include "platform/engine/Libraries.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -90,6 +103,8 @@ void GameplayLibrary::Register() {
     BalanceConfig::ForgetPublished();
     Core::EnvironmentSettings::ArtSettingsService::ForgetPublished();
     HealthBalanceCalculator::Construct(nullptr, nullptr);
+    Core::Upgrades::AllUpgradesData::ForgetPublished();
+    UpgradesUIProvider::Forget();
   });
 
   engine::TypeRegistry::RegisterAsset<GameLevelsManager>();
@@ -165,4 +180,19 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterAsset<ChainUnitsVfxData>();
   engine::TypeRegistry::RegisterAsset<AllUnitsTypesData>();
   engine::TypeRegistry::RegisterAsset<ChainUnitsConfig>();
+
+  // In-level upgrades.
+  engine::TypeRegistry::RegisterAsset<UpgradeData>();
+  engine::TypeRegistry::RegisterAsset<Core::Upgrades::AllUpgradesData>();
+  engine::TypeRegistry::RegisterAsset<UpgradesService>();
+  engine::TypeRegistry::RegisterAsset<UpgradesUIProvider>();
+  engine::TypeRegistry::RegisterComponent<LevelExpAdder>();
+  engine::TypeRegistry::RegisterComponent<OnUnitDeathLevelExpAdder>();
+  engine::TypeRegistry::RegisterComponent<LevelUpgradesController>();
+  engine::TypeRegistry::RegisterComponent<UpgradesProgressBar>();
+  engine::TypeRegistry::RegisterComponent<UpgradesView>();
+  engine::TypeRegistry::RegisterComponent<UpgradesScreen>();
+  engine::TypeRegistry::RegisterComponent<RewardableUpgradeScreen>();
+  engine::TypeRegistry::RegisterComponent<ForceUpgradeButton>();
+  engine::TypeRegistry::RegisterComponent<NoRvMarker>();
 }

@@ -6,6 +6,7 @@
 #include "combat/stats/StatModifier.h"
 #include "combat/stats/StatsConfig.h"
 #include "gameplay/chains/AllUnitsTypesData.h"
+#include "gameplay/upgrades/LevelExpAdder.h"
 #include "platform/engine/GameObject.h"
 
 ChainUnitBuilder& ChainUnitBuilder::Create(ChainUnitType chainUnitType, engine::Transform* parent) {
@@ -41,7 +42,9 @@ ChainUnitBuilder& ChainUnitBuilder::AddArmor(float value) {
 }
 
 ChainUnitBuilder& ChainUnitBuilder::AddExp(float value) {
-  if (unit) unit->SetExp(value);
+  if (!unit) return *this;
+  unit->SetExp(value);
+  if (LevelExpAdder* adder = unit->gameObject()->GetComponent<LevelExpAdder>()) adder->SetValue(value);
   return *this;
 }
 

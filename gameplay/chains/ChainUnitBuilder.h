@@ -17,7 +17,8 @@ class ChainUnitBuilder {
   ChainUnitBuilder& AddHealth(float value);
   /// Adds an Armor stat only for a value of 0.1 or more.
   ChainUnitBuilder& AddArmor(float value);
-  /// The experience the unit gives when it dies (kept on the unit for the experience adder).
+  /// The experience the unit gives when it dies: kept on the unit and, when the unit's object
+  /// carries an experience adder, set as the adder's value.
   ChainUnitBuilder& AddExp(float value);
   ChainUnitBuilder& SetPartsMesh(engine::Mesh* mesh);
   ChainUnit* Get();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/chains/ChainUnitsConfig.h"
+#include "gameplay/upgrades/LevelUpgradesData.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Object.h"
@@ -31,6 +32,8 @@ struct LevelStageData {
   int stageNumber = 1;
   /// One entry per chain of the stage.
   std::vector<ChainUnitData> unitsData;
+  /// The stage's upgrade ladder, one rung per pick (the last rung serves every later pick).
+  std::vector<LevelUpgradesData> levelUpgradesData;
   /// The chains' speed factor along the path.
   engine::AnimationCurve splineSpeedLimitsCurve = engine::AnimationCurve::Constant(0, 1, 1);
 
@@ -38,6 +41,7 @@ struct LevelStageData {
   void Fields(V& v) {
     v("stageNumber", stageNumber);
     v("unitsData", unitsData);
+    v("levelUpgradesData", levelUpgradesData);
     v("splineSpeedLimitsCurve", splineSpeedLimitsCurve);
   }
 };
