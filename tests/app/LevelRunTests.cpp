@@ -125,18 +125,16 @@ TEST_F(LevelRun, SixLevelEndsPlayTheCatalogueAndItsWrapAndTheCreditsReachTheStor
   EXPECT_EQ(firstLevel, savedLevel);
 }
 
-/// The events of a run without what differs between runs by nature: the wall-clock times, the
-/// frame rates and the generated ids.
+/// The events of a run without what differs between runs by nature: the generated device id and
+/// the measured load time of the game's start.
 std::vector<std::string> Comparable(const std::string& path) {
   std::vector<std::string> out;
   for (auto e : ReadEvents(path)) {
     nlohmann::json& p = e["payload"];
     if (p.is_object()) {
-      for (const char* key : {"time", "timestamp", "session_id", "request_id", "uid", "unique_id", "fps", "ts",
-                              "install_time", "duration", "load_time", "seconds"})
-        p.erase(key);
+      p.erase("device_id");
+      if (e.at("event") == "game_start") p.erase("context");
     }
-    e.erase("fps");
     out.push_back(e.dump());
   }
   return out;
