@@ -105,7 +105,7 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "AllLevelsRewardsData",
                                              "TalentService",     "TotalPowerService",  "ShopService",
                                              "ShopPurchaseGrants", "OffersService",     "RateUsService",      "AllStatsInfo",
-                                             "AllDamageEffectsData", "PlayerFactory",
+                                             "AllDamageEffectsData", "InputSystem", "CameraController", "PlayerFactory",
                                              "AllUpgradesData",   "UpgradesService"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)

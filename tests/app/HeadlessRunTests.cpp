@@ -112,7 +112,7 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
                                         "AllUnitsTypesData", "ArtSettingsService", "ResourcesData", "AllResourcesData",
                                         "InventoryService", "AllLevelsRewardsData", "TalentService", "TotalPowerService", "ShopService",
                                         "ShopPurchaseGrants", "OffersService", "RateUsService", "AllStatsInfo",
-                                        "AllDamageEffectsData", "PlayerFactory",
+                                        "AllDamageEffectsData", "InputSystem", "CameraController", "PlayerFactory",
                                         "AllUpgradesData", "UpgradesService"}));
     std::vector<nlohmann::json> list = ReadEvents(events);
     std::vector<std::string> names = Names(list);

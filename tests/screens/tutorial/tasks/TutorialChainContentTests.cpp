@@ -94,19 +94,22 @@ TEST(TutorialChainContent, TheFirstStageOfEveryLevelStartsTheChainsAfterTheMenu)
     SCOPED_TRACE(s.scene);
     std::optional<engine::JsonValue> json = engine::ContentLoader::ReadJson("scenes/" + s.scene + ".json");
     ASSERT_TRUE(json.has_value());
-    std::vector<std::string> started, placed;
+    std::vector<std::string> awoken, started, placed;
     for (const auto& object : (*json)["objects"]) {
       if (object.contains("$prefab")) placed.push_back(object["$prefab"].get<std::string>());
       for (const auto& c : object.value("components", engine::JsonValue::array()))
-        if (c.value("$type", "") == "Core.Infrastructure.InitializationQueue")
+        if (c.value("$type", "") == "Core.Infrastructure.InitializationQueue") {
+          for (const auto& r : c.value("manualAwakeOwnersEditor", engine::JsonValue::array()))
+            awoken.push_back(r["$ref"].get<std::string>());
           for (const auto& r : c["manualStartOwnersEditor"]) started.push_back(r["$ref"].get<std::string>());
+        }
     }
-    auto menu = std::find(started.begin(), started.end(), "Menu");
-    ASSERT_NE(menu, started.end());
+    // The level controller shows the menu in its manual awake; the queue runs every manual awake
+    // before the first manual start, so chains started by the queue start after the menu is up.
+    ASSERT_NE(std::find(awoken.begin(), awoken.end(), "LevelController"), awoken.end());
     for (const std::string& chain : s.chains) {
       auto at = std::find(started.begin(), started.end(), chain);
-      EXPECT_NE(at, started.end()) << chain;
-      EXPECT_GT(at, menu) << chain << " starts after the menu is up";
+      EXPECT_NE(at, started.end()) << chain << " starts after the menu is up";
       EXPECT_NE(std::find(placed.begin(), placed.end(), "prefabs/ui/tutorial/" + chain), placed.end()) << chain;
     }
   }
