@@ -4,6 +4,7 @@
 #include "core/ads/InGameAdPlacements.h"
 #include "core/audio/AudioComponents.h"
 #include "core/audio/AudioData.h"
+#include "core/audio/AudioListenerRotator.h"
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/AudioService.h"
 #include "core/boot/GameLoader.h"
@@ -84,6 +85,7 @@ void CoreLibrary::Register() {
   TypeRegistry::RegisterComponent<::Audio::AudioOnButtonClick>();
   TypeRegistry::RegisterComponent<::Audio::AudioOnEnableSound>();
   TypeRegistry::RegisterComponent<::Audio::AudioVFXSoundTest>();
+  TypeRegistry::RegisterComponent<::Audio::AudioListenerRotator>();
   TypeRegistry::RegisterComponent<Audio::AudioGameStateMusicPlayer>();
   TypeRegistry::RegisterComponent<Audio::AudioMusicAutoPlayer>();
   TypeRegistry::RegisterComponent<::Infrastructure::Services::InGameAdSdkSpawner>();

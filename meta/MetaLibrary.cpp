@@ -14,6 +14,7 @@
 #include "meta/currencies/ResourcesData.h"
 #include "meta/inventory/InventoryData.h"
 #include "meta/inventory/InventoryItemData.h"
+#include "meta/inventory/InventoryItemEquipHelper.h"
 #include "meta/inventory/InventoryItemTypeData.h"
 #include "meta/inventory/InventoryItemsCostData.h"
 #include "meta/inventory/InventoryItemsPreset.h"
@@ -78,6 +79,7 @@ void MetaLibrary::Register() {
   TypeRegistry::RegisterAsset<AllLevelsRewardsData>();
   TypeRegistry::RegisterAsset<InventoryItemData>();
   TypeRegistry::RegisterAsset<InventoryItemTypeData>();
+  TypeRegistry::RegisterComponent<InventoryItemEquipHelper>();
   TypeRegistry::RegisterAsset<InventoryItemsPreset>();
   TypeRegistry::RegisterAsset<InventoryItemsCostData>();
   TypeRegistry::RegisterAsset<InventoryItemsUpgradesData>();

@@ -19,7 +19,7 @@ class AdsProvider : public engine::DataAsset, public IService, public IRemoteDat
   static constexpr std::string_view TypeName = "Infrastructure.Services.AdsProvider";
 
   /// The ad rules, overlaid from the remote configuration's "AdsData" text.
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     bool isBannerEnabled = true;
     bool isStartBannerEnabled = true;
     /// Seconds of game time before the start banner of level 1.

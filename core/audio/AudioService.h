@@ -29,7 +29,7 @@ namespace Infrastructure::Services {
 class PersistentData;
 
 /// The audio service's tuning: whether sound plays at all.
-class RemoteData : public RemoteDataBase {
+class RemoteData : public RemoteDataRecord<RemoteData> {
  public:
   bool IsAudioEnabled = true;
 

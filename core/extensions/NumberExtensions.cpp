@@ -126,6 +126,19 @@ uint64_t FormatToNumber(uint64_t Value, uint64_t formatNumber) {
   return Value - Value % formatNumber;
 }
 
+uint64_t AutoFormatToNumber(uint64_t Value) {
+  static constexpr uint64_t steps[] = {10, 50, 100, 500, 1'000, 100'000, 1'000'000, 100'000'000, 1'000'000'000};
+  uint64_t step = 0;
+  for (uint64_t s : steps)
+    if (s <= Value / 10) step = s;
+  return step == 0 ? Value : FormatToNumber(Value, step);
+}
+
+int AutoFormatToNumber(int Value) {
+  if (Value < 0) return Value;
+  return static_cast<int>(AutoFormatToNumber(static_cast<uint64_t>(Value)));
+}
+
 uint64_t Sum(std::span<const uint64_t> values) {
   uint64_t sum = 0;
   for (uint64_t v : values) sum += v;
@@ -337,6 +350,17 @@ std::string RemoveNumbers(std::string_view input) {
   result.reserve(input.size());
   for (char c : input) {
     if ((c < '0' || c > '9') && c != '-') result += c;
+  }
+  return result;
+}
+
+std::string RemoveNumbersAndPunctuation(std::string_view input) {
+  std::string result;
+  result.reserve(input.size());
+  for (char c : input) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool punctuation = u < 0x80 && std::ispunct(u) != 0;
+    if ((c < '0' || c > '9') && !punctuation) result += c;
   }
   return result;
 }

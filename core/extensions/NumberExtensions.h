@@ -59,6 +59,14 @@ std::string FormatIntToBigNumber(int Value);
 /// otherwise (and for a `formatNumber` of 0).
 uint64_t FormatToNumber(uint64_t Value, uint64_t formatNumber);
 
+/// `Value` rounded down (FormatToNumber) to the largest step of the ladder 10, 50, 100, 500,
+/// 1,000, 100,000, 1,000,000, 100,000,000, 1,000,000,000 that is at most a tenth of it, so that
+/// its leading digits stay (1,234 gives 1,200, 5,678 gives 5,500); a value below 100 has no such
+/// step and stays unchanged.
+uint64_t AutoFormatToNumber(uint64_t Value);
+/// The same for a 32-bit amount; a negative amount stays unchanged.
+int AutoFormatToNumber(int Value);
+
 /// The sum in unsigned 64-bit arithmetic.
 uint64_t Sum(std::span<const uint64_t> values);
 
@@ -85,5 +93,9 @@ std::string DeclOfNum(int number, std::string_view title1, std::string_view titl
 
 /// The text without digits and hyphen-minus characters.
 std::string RemoveNumbers(std::string_view input);
+
+/// The text without digits, hyphen-minus and any other ASCII punctuation character
+/// (!"#$%&'()*+,-./:;<=>?@[\]^_`{|}~); letters, spaces and other characters stay.
+std::string RemoveNumbersAndPunctuation(std::string_view input);
 
 }  // namespace Extensions

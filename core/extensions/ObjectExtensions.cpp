@@ -1,5 +1,9 @@
 #include "core/extensions/ObjectExtensions.h"
 
+#include <bit>
+
+#include "platform/engine/animation/Animator.h"
+
 namespace Extensions {
 
 namespace {
@@ -41,6 +45,20 @@ void ParentAndReset(engine::Transform* transform, engine::Transform* parent, boo
 std::vector<engine::Vector3>& TransformPoints(std::vector<engine::Vector3>& points, const engine::Transform* parent) {
   for (engine::Vector3& p : points) p = parent->TransformPoint(p);
   return points;
+}
+
+int GetLayerNumber(engine::LayerMask layerMask) {
+  if (layerMask.value == 0) return 31;
+  return 31 - std::countl_zero(layerMask.value);
+}
+
+void SetTrigger(engine::Animator* animator, std::string_view trigger, bool value) {
+  SetTrigger(animator, engine::Animator::StringToHash(trigger), value);
+}
+
+void SetTrigger(engine::Animator* animator, int triggerId, bool value) {
+  if (value) animator->SetTrigger(triggerId);
+  else animator->ResetTrigger(triggerId);
 }
 
 }  // namespace Extensions

@@ -1,15 +1,28 @@
 #pragma once
 // Scene-object and component helpers of the game's toolbox.
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace Extensions {
+
+/// The index of the mask's highest set bit; 31 for an empty mask.
+int GetLayerNumber(engine::LayerMask layerMask);
+
+/// Sets the animator's trigger when `value` is true, resets it when false.
+void SetTrigger(engine::Animator* animator, std::string_view trigger, bool value);
+void SetTrigger(engine::Animator* animator, int triggerId, bool value);
 
 /// Switches the object's active flag on; nothing for a missing or destroyed object.
 void SetActive(engine::GameObject* gameObject);

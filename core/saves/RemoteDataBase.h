@@ -6,12 +6,38 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/GUIUtility.h"
 #include "platform/engine/Json.h"
 
-/// Base of the features' remote records (each lists its fields with Fields()).
+/// Base of the features' remote records (each lists its fields with Fields()). A record derives
+/// from RemoteDataRecord<itself>, which writes its fields for GetJson.
 class RemoteDataBase {
  public:
   virtual ~RemoteDataBase() = default;
+
+  /// Puts the record's JSON on the system clipboard, indented by four spaces when isPrintFormat
+  /// is set (an aid for writing remote texts).
+  virtual void CopyJson(bool isPrintFormat = false) const {
+    std::string json = GetJson();
+    if (isPrintFormat) json = engine::JsonValue::parse(json).dump(4);
+    engine::GUIUtility::systemCopyBuffer = std::move(json);
+  }
+  /// The record's JSON, compact, every field in order (the save format). The base has no fields
+  /// ("{}"); RemoteDataRecord<Self> writes the record's own.
+  virtual std::string GetJson() const { return "{}"; }
+  /// Lays `json` over `obj` (any record, not necessarily this one) with the overlay rule; a
+  /// faulty text is logged with the "[REMOTECONFIG]" tag. False when something was logged.
+  template <engine::JsonRecord Record>
+  static bool SetJson(std::string_view json, Record& obj) {
+    return engine::Json::Overlay(json, obj, "[REMOTECONFIG] ");
+  }
+};
+
+/// Gives a record the JSON operations of RemoteDataBase through its own field list.
+template <class Self>
+class RemoteDataRecord : public RemoteDataBase {
+ public:
+  std::string GetJson() const override { return engine::Json::ToJson(static_cast<const Self&>(*this)); }
 };
 
 /// A feature that overlays its remote record when it starts.

@@ -25,6 +25,10 @@ class SaveLoadSystem {
   }
   /// Writes an already built JSON text under `key`.
   static void Save(const std::string& key, const std::string& json, bool addToCloud = false);
+  /// Writes a ready JSON text under `key` (the same as the text form of Save).
+  static void SaveJson(const std::string& key, const std::string& json, bool addToCloud = false) {
+    Save(key, json, addToCloud);
+  }
   /// Flushes the store without writing anything.
   static void ForceSave();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,13 @@ class StoredList : public Core::Infrastructure::Saves::ISaveLoadData {
   size_t Count() const { return items.size(); }
   bool IsReadOnly() const { return false; }
   bool Contains(const T& item) const { return std::find(items.begin(), items.end(), item) != items.end(); }
+  /// Copies the items in order into `array` from `arrayIndex` on (writes nothing, saves nothing).
+  /// False, with nothing copied, when the items do not fit between arrayIndex and the array's end.
+  bool CopyTo(std::span<T> array, size_t arrayIndex) const {
+    if (arrayIndex > array.size() || array.size() - arrayIndex < items.size()) return false;
+    std::copy(items.begin(), items.end(), array.begin() + static_cast<std::ptrdiff_t>(arrayIndex));
+    return true;
+  }
   /// The element at `index` (std::out_of_range past the end).
   const T& operator[](size_t index) const { return items.at(index); }
   typename std::vector<T>::const_iterator begin() const { return items.begin(); }

@@ -29,6 +29,8 @@ void LoadingScreen::Hide() {
              .OnComplete([this] { DisableCanvasGroup(); });
 }
 
+void LoadingScreen::ResetProgressBar() { SetProgressBarValue(0); }
+
 void LoadingScreen::SetProgressBarValue(float value) {
   if (progressBar) progressBar->SetFillAmount(Extensions::Remap(value, 0, 1, 0.15f, 1));
 }

@@ -32,6 +32,8 @@ class LoadingScreen : public engine::Behaviour {
   /// Fades the screen out after a short delay, counted in real time so that it also ends while
   /// the game is paused; then switches it off and raises OnComplete.
   void Hide();
+  /// The bar back at 0 (which shows as the bar's 15 % floor).
+  void ResetProgressBar();
 
   template <class V>
   void Fields(V& v) {

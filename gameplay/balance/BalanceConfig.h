@@ -12,7 +12,7 @@ class BalanceConfig : public engine::DataAsset, public Infrastructure::Services:
  public:
   static constexpr std::string_view TypeName = "BalanceConfig";
 
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     bool shuffleUnitsBeforeCycling = true;
     bool shuffleUnitsAfterCycling = true;
     int shuffleUnitsGroupsCount = 5;

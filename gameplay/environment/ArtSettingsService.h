@@ -34,7 +34,7 @@ class ArtSettingsService : public engine::DataAsset,
   };
 
   /// Overlaid from the remote configuration's "ArtSettingsData" text.
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     bool isEnabled = true;
     int settingsChangeStep = 4;
     int cycleOrderOffset = 1;

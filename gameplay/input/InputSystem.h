@@ -25,7 +25,7 @@ class InputSystem : public engine::DataAsset,
  public:
   static constexpr std::string_view TypeName = "InputSystem";
 
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     bool useJoystickInput = false;
     template <class V>
     void Fields(V& v) {

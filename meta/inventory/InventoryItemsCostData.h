@@ -42,7 +42,7 @@ class InventoryItemsCostData : public engine::DataAsset, public IRemoteDataHandl
     }
   };
 
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     std::vector<ResourceCostData> resourcesCostData;
 
     template <class V>

@@ -68,7 +68,7 @@ class InventoryItemsUpgradesData : public engine::DataAsset, public IRemoteDataH
     }
   };
 
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     std::vector<RarityLevelsData> rarityLevelsData;
     std::vector<StatUpgradeData> statUpgradeData;
     std::vector<RarityUpgradeData> rarityUpgradeData;

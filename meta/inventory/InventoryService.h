@@ -47,7 +47,7 @@ class InventoryService : public engine::DataAsset,
   using StatType = Core::Stats::StatType;
 
   /// Overlaid from the remote text "InventoryData".
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     bool isTutorialEnabled = true;
     int availableAfterLevel = 2;
     bool isLootboxOffersEnabled = true;

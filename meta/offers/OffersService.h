@@ -26,7 +26,7 @@ class OffersService : public engine::DataAsset, public Infrastructure::Services:
  public:
   static constexpr std::string_view TypeName = "OffersService";
 
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     bool isEnabled = true;
     bool showAfterStart = false;
     int startFromLevel = 8;

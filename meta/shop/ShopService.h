@@ -46,7 +46,7 @@ class ShopService : public engine::DataAsset, public Infrastructure::Services::I
 
   /// Overlaid from the remote text "ShopData". A remote record with a negative value is refused
   /// with a "[REMOTECONFIG]" line and the authored record is kept.
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     bool isTutorialEnabled = true;
     int availableAfterLevel = 3;
     int adLootboxTimerInMinutes = 240;
@@ -150,6 +150,9 @@ class ShopService : public engine::DataAsset, public Infrastructure::Services::I
   /// when HasFreeReward, else after a successful rewarded ad; then the lock starts.
   AdLootboxClaim ClaimAdLootbox(LootboxType type, bool isFree, LootboxDropGenerator* predefined,
                                 LootboxDropGenerator* random);
+  /// Starts the ad lootbox's lock for adLootboxTimerInMinutes on the wall clock; a stored lock
+  /// that has not ended keeps its end.
+  void StartLock();
 
   // Purchase packs.
   /// Ads off, noAdsSoftCurrencyValue soft currency. False when already granted.
@@ -170,7 +173,6 @@ class ShopService : public engine::DataAsset, public Infrastructure::Services::I
  private:
   void Activate();
   void Save() const;
-  void StartLock();
 
   SaveData saveData;
   bool showing = false;

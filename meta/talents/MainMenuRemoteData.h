@@ -7,7 +7,7 @@
 
 namespace Core::MainMenu {
 
-struct RemoteData : RemoteDataBase {
+struct RemoteData : RemoteDataRecord<RemoteData> {
   bool isTutorialEnabled = true;
   int availableAfterLevel = 1;
   float talentCostConst = 100;

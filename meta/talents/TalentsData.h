@@ -17,7 +17,7 @@ class TalentsData : public engine::DataAsset, public IRemoteDataHandler {
   static constexpr std::string_view TypeName = "TalentsData";
   using StatModifier = Core::Stats::Modifiers::StatModifier;
 
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     std::vector<StatModifier> talentsModifiersOrder;
     std::vector<StatModifier> adTalentsModifiersOrder;
 

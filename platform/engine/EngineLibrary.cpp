@@ -1,3 +1,4 @@
+#include "platform/engine/GUIUtility.h"
 #include "platform/engine/EngineLibrary.h"
 
 #include "platform/engine/Application.h"
@@ -80,6 +81,7 @@ void EngineLibrary::Register() {
   World::AddResetHandler([] { ParticleSystem::Reset(); });
   World::AddResetHandler([] { physics::PhysicsWorld::Reset(); });
   World::AddResetHandler([] { RenderTexture::SetActive(nullptr); });
+  World::AddResetHandler([] { GUIUtility::systemCopyBuffer.clear(); });
 
   // Content types ("$type": "Image", ...).
   TypeRegistry::RegisterComponent<RectTransform>();

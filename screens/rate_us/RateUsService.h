@@ -27,7 +27,7 @@ class RateUsService : public engine::DataAsset, public ::Infrastructure::Service
  public:
   static constexpr std::string_view TypeName = "RateUsService";
 
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     bool isEnabled = true;
     int showAfterCompleteLevel = 1;
     int showDelayInSeconds = 1;

@@ -12,7 +12,14 @@ namespace Core::Shop {
 
 using ::Infrastructure::Services::Service;
 
+void ShopLootboxAdsOffer::BuildStatesMap() {
+  statesMap.clear();
+  // The first entry of a state is its look, as a linear search would find it.
+  for (size_t i = 0; i < statesData.size(); ++i) statesMap.emplace(statesData[i].type, i);
+}
+
 void ShopLootboxAdsOffer::Awake() {
+  BuildStatesMap();
   if (engine::Button* b = purchaseButton.Get()) click = b->onClick.Subscribe([this] { OnClicked(); });
 }
 
@@ -51,15 +58,35 @@ void ShopLootboxAdsOffer::Redraw() {
 
 void ShopLootboxAdsOffer::SetState(StateType newState) {
   state = newState;
-  for (const StateData& d : statesData) {
-    if (d.type != newState) continue;
-    for (const auto& o : d.enableOnState)
-      if (engine::GameObject* g = o.Get()) g->SetActive(true);
-    for (const auto& o : d.disableOnState)
-      if (engine::GameObject* g = o.Get()) g->SetActive(false);
+  const auto it = statesMap.find(newState);
+  if (it == statesMap.end() || it->second >= statesData.size()) {
+    engine::Debug::LogError(fmt::format("ShopLootboxAdsOffer: no look for state {}.", static_cast<int>(newState)));
     return;
   }
-  engine::Debug::LogError(fmt::format("ShopLootboxAdsOffer: no look for state {}.", static_cast<int>(newState)));
+  const StateData& d = statesData[it->second];
+  for (const auto& o : d.enableOnState)
+    if (engine::GameObject* g = o.Get()) g->SetActive(true);
+  for (const auto& o : d.disableOnState)
+    if (engine::GameObject* g = o.Get()) g->SetActive(false);
+}
+
+void ShopLootboxAdsOffer::SetTimer() {
+  if (!Service::Has<ShopService>()) return;
+  Service::Get<ShopService>().StartLock();
+  SetState(StateType::Timer);
+}
+
+void ShopLootboxAdsOffer::InvokePurchase() {
+  if (!Service::Has<ShopService>()) return;
+  LootboxDropGenerator* generator = isFree ? predefinedDropGenerator.Get() : randomDropGenerator.Get();
+  if (generator == nullptr) {
+    engine::Debug::LogError("ShopLootboxAdsOffer: the ad lootbox has no drop generator; nothing is granted.");
+    return;
+  }
+  // The items are owned (and saved) before the lock starts and before anything is shown.
+  Service::Get<ShopService>().GrantLootbox(lootboxType, *generator);
+  isFree = false;  // the free claim is taken once
+  SetTimer();
 }
 
 void ShopLootboxAdsOffer::OnClicked() {

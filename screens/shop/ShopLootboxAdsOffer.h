@@ -12,6 +12,7 @@
 // The offer listens to the timer only while it is enabled: a timer that ends after the shop tab
 // was left reaches no destroyed offer.
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/helpers/TimerView.h"
@@ -57,7 +58,15 @@ class ShopLootboxAdsOffer : public engine::Behaviour {
 
   void SetFree(bool free);
   void Redraw();
+  /// Switches to the look of `newState` (its entry of statesData, found through the map built on
+  /// creation; a state without an entry is logged and changes nothing).
   void SetState(StateType newState);
+  /// Starts the lock (a stored lock that has not ended keeps its end) and shows Timer.
+  void SetTimer();
+  /// Grants the lootbox without asking for an ad: drawn from predefinedDropGenerator when the
+  /// free flag is set (the flag then clears), else from randomDropGenerator; then SetTimer(). A
+  /// missing generator is logged and grants nothing.
+  void InvokePurchase();
   bool HasFreeReward() const;
   void OnClicked();
 
@@ -77,8 +86,11 @@ class ShopLootboxAdsOffer : public engine::Behaviour {
   }
 
  private:
+  void BuildStatesMap();
+
   bool isFree = false;
   StateType state = StateType::None;
+  std::unordered_map<StateType, size_t> statesMap;  // state -> index in statesData
   engine::Subscription click;
   engine::SubscriptionSet timerEvents;
 };

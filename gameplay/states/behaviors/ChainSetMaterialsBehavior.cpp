@@ -2,6 +2,7 @@
 
 #include "gameplay/states/ContextBinding.h"
 #include "gameplay/states/behaviors/ChainSpread.h"
+#include "platform/engine/Debug.h"
 
 namespace Core::Characters::States::Behaviors::Combat {
 
@@ -34,6 +35,20 @@ void ChainSetMaterialsBehavior::OnEnter() {
   } else if (type == BehaviorType::SpreadFromUnit) {
     ChainSpread::Start(*chainUnit, delay, step);
   }
+}
+
+engine::RoutineHandle ChainSetMaterialsBehavior::ChangeMaterialsFromIndex(const std::vector<ChainUnit*>& units,
+                                                                         int startIndex) {
+  ChainUnitsController* controller = ChainSpread::ControllerOfList(units);
+  if (!controller) {
+    engine::Debug::LogError("ChainSetMaterialsBehavior: the units are not a chain's list; no swap starts.");
+    return {};
+  }
+  if (!materialsByMesh) materialsByMesh = std::make_shared<Table>();
+  auto table = materialsByMesh;
+  engine::Material* mat = material;
+  return ChainSpread::StartFromIndex(*controller, startIndex, delay,
+                                     [table, mat](ChainUnit& unit) { return ApplyMaterial(*table, mat, unit); });
 }
 
 void ChainSetMaterialsBehavior::OnExit() {

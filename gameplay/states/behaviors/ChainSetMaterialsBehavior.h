@@ -11,6 +11,7 @@
 #include "gameplay/chains/ChainUnit.h"
 #include "gameplay/states/behaviors/UnitStateBehavior.h"
 #include "platform/engine/RefField.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/rendering/Material.h"
 #include "platform/engine/rendering/Renderer.h"
 
@@ -30,6 +31,10 @@ class ChainSetMaterialsBehavior : public UnitStateBehavior {
   void OnEnter() override;
   void OnExit() override;
   void RevertChainMaterial();
+  /// Starts the swap spreading outward from `startIndex` of a chain's live unit list (`units` is
+  /// a chain controller's Units()); the former materials go into the table of the last entry (a
+  /// new one when there was none). A list of no chain is logged and starts nothing.
+  engine::RoutineHandle ChangeMaterialsFromIndex(const std::vector<ChainUnit*>& units, int startIndex);
 
   template <class V>
   void Fields(V& v) {

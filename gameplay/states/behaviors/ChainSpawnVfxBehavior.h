@@ -7,11 +7,13 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "gameplay/chains/ChainUnit.h"
 #include "gameplay/states/behaviors/UnitStateBehavior.h"
 #include "gameplay/states/behaviors/VfxPlacement.h"
 #include "platform/engine/RefField.h"
+#include "platform/engine/Routine.h"
 
 namespace Core::Characters::States::Behaviors {
 
@@ -36,6 +38,15 @@ class ChainSpawnVfxBehavior : public UnitStateBehavior {
   void OnExit() override;
   void SpawnChainVfx();
   void DespawnChainVfx();
+  /// One effect at the unit's centre point (placement A), recorded under the unit and played.
+  void SpawnAtCenter(ChainUnit& unit);
+  /// One effect at the rotator of every part of the unit that has none recorded (placement A, in
+  /// part order), each recorded under its part and played; true when one was spawned.
+  bool SpawnVfx(ChainUnit& unit);
+  /// Starts the per-part spread at `startIndex` of a chain's live unit list (`units` is a chain
+  /// controller's Units()); effects go into the table of the last entry (a new one when there was
+  /// none). A list of no chain is logged and starts nothing.
+  engine::RoutineHandle SpawnVfxFromIndex(const std::vector<ChainUnit*>& units, int startIndex);
   /// Effects recorded by the last spawn that still exist.
   size_t LiveEffects() const;
 
@@ -58,6 +69,11 @@ class ChainSpawnVfxBehavior : public UnitStateBehavior {
     engine::Ref<engine::ParticleSystem> effect;
   };
   using Table = std::unordered_map<const void*, Recorded>;
+  VfxPlacement Placement() const;
+  static void RecordAtCenter(Table& table, const engine::ParticleSystem* prefab, const VfxPlacement& placement,
+                             ChainUnit& unit);
+  static bool RecordAtParts(Table& table, const engine::ParticleSystem* prefab, const VfxPlacement& placement,
+                            ChainUnit& unit);
   ChainUnit* chainUnit = nullptr;
   std::shared_ptr<Table> vfxByUnitsParts;
   std::shared_ptr<Table> vfxByUnits;

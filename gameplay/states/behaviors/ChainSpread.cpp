@@ -13,6 +13,14 @@ ChainUnitsController* ChainSpread::ControllerOf(const ChainUnit* unit) {
   return unit->transform()->parent()->GetComponent<ChainUnitsController>();
 }
 
+ChainUnitsController* ChainSpread::ControllerOfList(const std::vector<ChainUnit*>& units) {
+  for (const ChainUnit* unit : units) {
+    ChainUnitsController* controller = ControllerOf(unit);
+    if (controller && &controller->Units() == &units) return controller;
+  }
+  return nullptr;
+}
+
 bool ChainSpread::Start(ChainUnit& unit, float delay, Step step) {
   ChainUnitsController* controller = ControllerOf(&unit);
   if (!controller) return false;

@@ -8,6 +8,7 @@
 // nothing. The routine runs on the chain's controller: it outlives the state and the unit, and
 // ends with the chain.
 #include <functional>
+#include <vector>
 
 #include "gameplay/chains/ChainUnit.h"
 #include "gameplay/chains/ChainUnitsController.h"
@@ -20,6 +21,8 @@ class ChainSpread {
   using Step = std::function<bool(ChainUnit&)>;
   /// The chain controller of a unit (the component on its parent object), or null.
   static ChainUnitsController* ControllerOf(const ChainUnit* unit);
+  /// The controller whose live unit list is `units` (the very list, not a copy), or null.
+  static ChainUnitsController* ControllerOfList(const std::vector<ChainUnit*>& units);
   /// Starts the spread from `unit`; false (nothing started) when the unit is not in its chain.
   static bool Start(ChainUnit& unit, float delay, Step step);
   /// Starts the spread at a given index of the controller's list.

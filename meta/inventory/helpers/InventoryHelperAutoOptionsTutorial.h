@@ -36,7 +36,7 @@ class InventoryHelperAutoOptionsTutorial : public engine::Behaviour {
       v("helper", helper);
     }
   };
-  struct RemoteData : RemoteDataBase {
+  struct RemoteData : RemoteDataRecord<RemoteData> {
     bool isEnabled = true;
     int startFromLevel = 5;
     int maxIgnoreCount = 1;

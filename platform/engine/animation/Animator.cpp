@@ -83,6 +83,16 @@ void Animator::OnDisable() {
 }
 
 
+void Animator::SetTrigger(int id) {
+  if (!GetTrigger(id)) setTriggers.push_back(id);
+}
+
+void Animator::ResetTrigger(int id) { std::erase(setTriggers, id); }
+
+bool Animator::GetTrigger(int id) const {
+  return std::find(setTriggers.begin(), setTriggers.end(), id) != setTriggers.end();
+}
+
 void Animator::ResetLayers() {
   layersOf = runtimeAnimatorController;
   size_t n = runtimeAnimatorController ? runtimeAnimatorController->layers.size() : 0;

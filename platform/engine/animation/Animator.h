@@ -71,6 +71,14 @@ class Animator : public Behaviour {
   /// -1 when there is no such layer.
   int GetLayerIndex(std::string_view layerName) const;
 
+  /// Trigger parameters: a set trigger stays set until reset. The controllers here have no
+  /// transitions on parameters, so nothing consumes a trigger; it is state for the game and tests.
+  void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+  void SetTrigger(int id);
+  void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+  void ResetTrigger(int id);
+  bool GetTrigger(int id) const;
+
   /// Moves every enabled animator on by `deltaTime` seconds (the frame's animation phase).
   static void AdvanceAll(float deltaTime);
   /// Moves this animator on (tools and tests; the frame does it for every animator).
@@ -111,6 +119,7 @@ class Animator : public Behaviour {
   std::vector<Layer> layers;
   const AnimatorController* layersOf = nullptr;
   int listIndex = -1;
+  std::vector<int> setTriggers;  // ids of the triggers that are set
 };
 
 }  // namespace engine

@@ -74,6 +74,36 @@ bool Texture2D::LoadImage(std::string_view bytes) {
   if (!ReadHeader(bytes, w, h, nullptr)) return false;
   widthPx = w;
   heightPx = h;
+  pixels.clear();
+  return true;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= widthPx || y >= heightPx || pixels.empty()) return Color();
+  return pixels[static_cast<size_t>(y) * static_cast<size_t>(widthPx) + static_cast<size_t>(x)];
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= widthPx || y >= heightPx) return;
+  if (pixels.empty()) pixels.assign(static_cast<size_t>(widthPx) * static_cast<size_t>(heightPx), Color());
+  pixels[static_cast<size_t>(y) * static_cast<size_t>(widthPx) + static_cast<size_t>(x)] = color;
+}
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
+  std::vector<Color> block;
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x > widthPx - w || y > heightPx - h) return block;
+  block.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) block.push_back(GetPixel(x + i, y + j));
+  return block;
+}
+
+bool Texture2D::SetPixels(int x, int y, int w, int h, const std::vector<Color>& colors) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x > widthPx - w || y > heightPx - h ||
+      colors.size() != static_cast<size_t>(w) * static_cast<size_t>(h))
+    return false;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) SetPixel(x + i, y + j, colors[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)]);
   return true;
 }
 

@@ -203,3 +203,31 @@ TEST(DeclOfNum, NounForms) {
 }
 
 }  // namespace
+
+TEST(NumberHelpers, AutoFormatToNumberKeepsTheLeadingDigits) {
+  struct Case {
+    uint64_t value, expected;
+  };
+  const Case cases[] = {
+      {0, 0},         {7, 7},         {99, 99},      {100, 100},   {123, 120},       {499, 490},
+      {1234, 1200},   {5678, 5500},   {9999, 9500},  {10000, 10000}, {123456, 123000},
+      {1'234'567, 1'200'000}, {12'345'678, 12'000'000}, {5'000'000'001, 5'000'000'000},
+      {18'446'744'073'709'551'615ull, 18'446'744'073'000'000'000ull},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Extensions::AutoFormatToNumber(c.value), c.expected) << c.value;
+  EXPECT_EQ(Extensions::AutoFormatToNumber(1234), 1200);
+  EXPECT_EQ(Extensions::AutoFormatToNumber(-1234), -1234);
+  EXPECT_EQ(Extensions::AutoFormatToNumber(2'147'483'647), 2'100'000'000);
+}
+
+TEST(TextHelpers, RemoveNumbersAndPunctuation) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a-1b2", "ab"},
+      {"Level 12, stage 3.", "Level  stage "},
+      {"x!y?z(w)", "xyzw"},
+      {"no change", "no change"},
+      {"", ""},
+      {"\xc3\xa9t\xc3\xa9 2024!", "\xc3\xa9t\xc3\xa9 "},  // letters beyond ASCII stay
+  };
+  for (const auto& [input, expected] : cases) EXPECT_EQ(Extensions::RemoveNumbersAndPunctuation(input), expected) << input;
+}

@@ -10,6 +10,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/animation/Animator.h"
 
 namespace {
 
@@ -95,6 +96,34 @@ TEST_F(ObjectExtensionsTest, CopyOfADataAsset) {
   copy->value = 9;
   EXPECT_EQ(shared->value, 1);
   EXPECT_EQ(copy->name, "tuning");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LayerHelpers, GetLayerNumberIsTheHighestSetBit) {
+  const std::pair<uint32_t, int> cases[] = {
+      {0u, 31}, {1u, 0}, {2u, 1}, {3u, 1}, {0x100u, 8}, {0x180u, 8}, {0x80000000u, 31}, {0xFFFFFFFFu, 31},
+  };
+  for (const auto& [bits, expected] : cases) EXPECT_EQ(Extensions::GetLayerNumber(engine::LayerMask(bits)), expected) << bits;
+  EXPECT_EQ(Extensions::GetLayerNumber(engine::LayerMask::Of(12)), 12);
+}
+
+TEST_F(ObjectExtensionsTest, SetTriggerSetsAndResetsByNameOrId) {
+  auto* animator = GameObject::Create("animated")->AddComponent<engine::Animator>();
+  const int attack = engine::Animator::StringToHash("Attack");
+  EXPECT_FALSE(animator->GetTrigger(attack));
+  Extensions::SetTrigger(animator, "Attack", true);
+  EXPECT_TRUE(animator->GetTrigger(attack));
+  Extensions::SetTrigger(animator, attack, true);  // set twice: still one trigger
+  Extensions::SetTrigger(animator, attack, false);
+  EXPECT_FALSE(animator->GetTrigger(attack));
+  Extensions::SetTrigger(animator, attack, true);
+  Extensions::SetTrigger(animator, "Hit", true);
+  Extensions::SetTrigger(animator, "Attack", false);
+  EXPECT_FALSE(animator->GetTrigger(attack));
+  EXPECT_TRUE(animator->GetTrigger(engine::Animator::StringToHash("Hit")));
 }
 
 }  // namespace

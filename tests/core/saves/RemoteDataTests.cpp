@@ -89,3 +89,64 @@ TEST_F(RemoteDataTest, BadTextsAreLoggedWithTheTagAndChangeNothingTheyTouch) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Tuning : RemoteDataRecord<Tuning> {
+  bool isEnabled = true;
+  float delay = 2.5f;
+  int64_t bigNumber = 9007199254740993;  // beyond double precision
+  std::vector<int> order = {1, 2};
+  template <class V>
+  void Fields(V& v) {
+    v("isEnabled", isEnabled);
+    v("delay", delay);
+    v("bigNumber", bigNumber);
+    v("order", order);
+  }
+};
+
+TEST_F(RemoteDataTest, GetJsonWritesTheRecordsOwnFieldsCompactly) {
+  Tuning t;
+  const RemoteDataBase& base = t;  // through the base, as a tool holding any record would
+  EXPECT_EQ(base.GetJson(), R"({"isEnabled":true,"delay":2.5,"bigNumber":9007199254740993,"order":[1,2]})");
+  t.order.clear();
+  EXPECT_EQ(base.GetJson(), R"({"isEnabled":true,"delay":2.5,"bigNumber":9007199254740993,"order":[]})");
+  // Every feature's record writes its own fields too.
+  TunedFeature::RemoteData plain;
+  EXPECT_EQ(static_cast<const RemoteDataBase&>(plain).GetJson(), "{}");
+}
+
+TEST_F(RemoteDataTest, CopyJsonPutsTheTextOnTheClipboardCompactOrIndented) {
+  Tuning t;
+  t.CopyJson();
+  EXPECT_EQ(engine::GUIUtility::systemCopyBuffer, t.GetJson());
+  t.CopyJson(true);
+  const std::string& pretty = engine::GUIUtility::systemCopyBuffer;
+  EXPECT_NE(pretty.find("\n    \"isEnabled\": true,"), std::string::npos) << pretty;
+  EXPECT_NE(pretty.find("\"bigNumber\": 9007199254740993"), std::string::npos) << pretty;
+  // The indented text reads back to the same record.
+  Tuning back;
+  back.delay = 0;
+  back.order = {};
+  EXPECT_TRUE(RemoteDataBase::SetJson(pretty, back));
+  EXPECT_EQ(back.GetJson(), t.GetJson());
+}
+
+TEST_F(RemoteDataTest, SetJsonLaysTheTextOverTheObjectGiven) {
+  Tuning t;
+  TunedFeature::RemoteData other;
+  // The object passed is the one changed, not the record called through.
+  EXPECT_TRUE(t.SetJson(R"({"showBannerDelay":4,"unknown":1})", other));
+  EXPECT_FLOAT_EQ(other.showBannerDelay, 4.0f);
+  EXPECT_EQ(other.completeLevelsToInterstitial, 3);  // absent: kept
+  EXPECT_FLOAT_EQ(t.delay, 2.5f);
+  // Faulty texts are logged and change nothing they touch.
+  EXPECT_FALSE(RemoteDataBase::SetJson("{broken", t));
+  EXPECT_FALSE(RemoteDataBase::SetJson(R"({"delay":"soon"})", t));
+  EXPECT_FLOAT_EQ(t.delay, 2.5f);
+  EXPECT_TRUE(Debug::Contains(LogType::Error, "[REMOTECONFIG]"));
+  EXPECT_TRUE(RemoteDataBase::SetJson("", t));
+}
+
+}  // namespace

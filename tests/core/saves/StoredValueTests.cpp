@@ -214,3 +214,53 @@ TEST_F(StoredValueTest, StoredListWritesOnChangesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoredValueTest, SaveJsonWritesAReadyTextAndAnnouncesIt) {
+  std::vector<std::string> announced;
+  auto sub = SaveLoadSystem::OnSaved.Subscribe([&](const std::string& key, const std::string& json, bool cloud) {
+    announced.push_back(key + "=" + json + (cloud ? " cloud" : ""));
+  });
+  const auto saves = Prefs::SaveCount();
+  SaveLoadSystem::SaveJson("settings", R"({"music":false})", true);
+  EXPECT_EQ(Stored("settings"), R"({"music":false})");
+  EXPECT_GT(Prefs::SaveCount(), saves);  // on disk when it returns
+  SaveLoadSystem::SaveJson("raw", "{}");
+  EXPECT_EQ(announced, (std::vector<std::string>{R"(settings={"music":false} cloud)", "raw={}"}));
+  Reopen();
+  EXPECT_EQ(Stored("settings"), R"({"music":false})");
+}
+
+TEST_F(StoredValueTest, StoredListCopyToFillsFromTheIndexAndWritesNothing) {
+  StoredList<int> list("numbers");
+  list.Add(1);
+  list.Add(2);
+  list.Add(3);
+  const auto writes = Prefs::WriteCount();
+
+  struct Case {
+    size_t size, index;
+    bool copied;
+    std::vector<int> after;
+  };
+  const Case cases[] = {
+      {3, 0, true, {1, 2, 3}},
+      {5, 2, true, {0, 0, 1, 2, 3}},
+      {5, 1, true, {0, 1, 2, 3, 0}},
+      {4, 2, false, {0, 0, 0, 0}},  // does not fit: nothing copied
+      {2, 0, false, {0, 0}},
+      {3, 7, false, {0, 0, 0}},  // index past the end
+  };
+  for (const Case& c : cases) {
+    std::vector<int> array(c.size, 0);
+    EXPECT_EQ(list.CopyTo(array, c.index), c.copied) << c.size << " " << c.index;
+    EXPECT_EQ(array, c.after) << c.size << " " << c.index;
+  }
+  StoredList<int> empty("none");
+  std::vector<int> none;
+  EXPECT_TRUE(empty.CopyTo(none, 0));
+  EXPECT_EQ(Prefs::WriteCount(), writes);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "gameplay/states/behaviors/ChainUnitHideHealthBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitShowDamageBehavior.h"
 #include "gameplay/states/behaviors/ChainUnitShowHealthBehavior.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/rendering/Camera.h"
 #include "platform/engine/ui/Text.h"
 #include "ui_anim/helpers/SimpleAnimationOnEnableHelper.h"
@@ -173,6 +174,82 @@ TEST_F(Presentation, TheChainsEffectsSpreadOnePerPart) {
   auto centres = Bound(asset, U(2));
   centres->OnEnter();
   EXPECT_EQ(centres->LiveEffects(), 5u);
+}
+
+TEST_F(Presentation, TheChainEffectStepsSpawnAtACentreOrOncePerPart) {
+  auto* asset = Asset<B::ChainSpawnVfxBehavior>("ChainVfxSteps");
+  asset->vfxPrefab = vfx;
+  auto behavior = Bound(asset, U(2));
+  behavior->SpawnAtCenter(*U(0));
+  behavior->SpawnAtCenter(*U(3));
+  EXPECT_EQ(behavior->LiveEffects(), 2u);
+  EXPECT_EQ(pool::ObjectPool::SpawnedCount(vfxTemplate.get()), 2u);
+
+  // Per part: each part once, whichever unit asks again.
+  struct Step {
+    size_t unit;
+    bool spawned;
+    size_t live;
+  };
+  for (const Step& s : {Step{2, true, 7}, Step{2, false, 7}, Step{0, true, 8}, Step{4, true, 9}, Step{4, false, 9}}) {
+    EXPECT_EQ(behavior->SpawnVfx(*U(s.unit)), s.spawned) << s.unit;
+    EXPECT_EQ(behavior->LiveEffects(), s.live) << s.unit;
+  }
+  behavior->DespawnChainVfx();
+  EXPECT_EQ(pool::ObjectPool::SpawnedCount(vfxTemplate.get()), 0u);
+}
+
+TEST_F(Presentation, TheChainEffectSpreadsFromAGivenIndexOfTheChainsList) {
+  auto* asset = Asset<B::ChainSpawnVfxBehavior>("ChainVfxFromIndex");
+  asset->vfxPrefab = vfx;
+  asset->delay = 0.1f;
+  auto behavior = Bound(asset, U(2));
+  const engine::RoutineHandle spread = behavior->SpawnVfxFromIndex(chain->Units(), 0);
+  EXPECT_TRUE(spread);
+  EXPECT_EQ(behavior->LiveEffects(), 1u) << "the head's one part at once";
+  world.RunSeconds(0.05);
+  EXPECT_EQ(behavior->LiveEffects(), 1u) << "the next unit waits for the delay";
+  world.RunSeconds(1.0);
+  EXPECT_EQ(behavior->LiveEffects(), 17u);
+  EXPECT_FALSE(engine::IsRunning(spread));
+
+  // A list that is not a chain's own starts nothing.
+  engine::Debug::ClearCapture();
+  const std::vector<ChainUnit*> copy = chain->Units();
+  auto other = Bound(asset, U(1));
+  EXPECT_FALSE(other->SpawnVfxFromIndex(copy, 0));
+  EXPECT_FALSE(other->SpawnVfxFromIndex({}, 0));
+  EXPECT_EQ(other->LiveEffects(), 0u);
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "not a chain's list"));
+}
+
+TEST_F(Presentation, TheChainMaterialSpreadsFromAGivenIndexAndReverts) {
+  engine::MeshRenderer* second = Renderer(U(1), {a.get()});
+  engine::MeshRenderer* third = Renderer(U(2), {b.get(), a.get()});
+  engine::MeshRenderer* fifth = Renderer(U(4), {a.get()});
+  auto* asset = Asset<BC::ChainSetMaterialsBehavior>("ChainFromIndex");
+  asset->material = red.get();
+  asset->delay = 0.1f;
+  auto behavior = Bound(asset, U(0));
+  EXPECT_TRUE(behavior->ChangeMaterialsFromIndex(chain->Units(), 2));
+  EXPECT_EQ(third->GetSharedMaterials(), (std::vector<engine::Material*>{red.get(), a.get()}));
+  EXPECT_EQ(second->GetSharedMaterials(), std::vector<engine::Material*>{a.get()});
+  world.RunSeconds(0.15);
+  EXPECT_EQ(second->GetSharedMaterials(), std::vector<engine::Material*>{red.get()});
+  world.RunSeconds(0.5);
+  EXPECT_EQ(fifth->GetSharedMaterials(), std::vector<engine::Material*>{red.get()});
+  behavior->RevertChainMaterial();
+  EXPECT_EQ(third->GetSharedMaterials(), (std::vector<engine::Material*>{b.get(), a.get()}));
+  EXPECT_EQ(second->GetSharedMaterials(), std::vector<engine::Material*>{a.get()});
+  EXPECT_EQ(fifth->GetSharedMaterials(), std::vector<engine::Material*>{a.get()});
+
+  engine::Debug::ClearCapture();
+  const std::vector<ChainUnit*> copy = chain->Units();
+  auto other = Bound(asset, U(0));
+  EXPECT_FALSE(other->ChangeMaterialsFromIndex(copy, 0));
+  world.RunSeconds(0.5);
+  EXPECT_EQ(third->GetSharedMaterials(), (std::vector<engine::Material*>{b.get(), a.get()}));
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "not a chain's list"));
 }
 
 TEST_F(Presentation, EmissionGrowsAsHealthFalls) {

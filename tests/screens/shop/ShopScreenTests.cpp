@@ -291,3 +291,58 @@ TEST_F(ShopTab, LeavingTheTabBeforeAPendingCheckOrTheLocksEndIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopTab, InvokePurchaseGrantsWithoutAnAdThenLocks) {
+  Start();
+  OpenShop();
+  ShopLootboxAdsOffer& offer = AdOffer();
+  offer.InvokePurchase();  // no ad asked: rewarded ads stay untouched
+  RunFor(0.5);
+  EXPECT_EQ(InventoryService::GetAllItems().size(), 5u) << "the random lootbox";
+  EXPECT_EQ(trace.back(), "lootbox shown with 5 items owned");
+  EXPECT_EQ(offer.State(), State::Timer);
+  EXPECT_TRUE(Find("AdLootbox/Timer")->activeSelf());
+  EXPECT_NEAR(Service::Get<ShopService>().AdLootboxTimer().RemainingSeconds(), 240 * 60, 2);
+  CloseLootbox();
+
+  // The free flag draws the predefined lootbox and is then taken.
+  offer.SetFree(true);
+  offer.InvokePurchase();
+  RunFor(0.5);
+  EXPECT_EQ(InventoryService::GetAllItems().size(), 7u);
+  EXPECT_FALSE(offer.IsFree());
+  CloseLootbox();
+}
+
+TEST_F(ShopTab, SetTimerKeepsTheEndOfARunningLockAndShowsTimer) {
+  Start();
+  OpenShop();
+  ShopLootboxAdsOffer& offer = AdOffer();
+  offer.SetTimer();
+  EXPECT_EQ(offer.State(), State::Timer);
+  auto& timer = Service::Get<ShopService>().AdLootboxTimer();
+  EXPECT_NEAR(timer.RemainingSeconds(), 240 * 60, 2);
+  engine::WallClock::Shift(60 * 60 * engine::WallClock::TicksPerSecond);
+  RunFor(0.1);
+  offer.SetTimer();  // a lock that has not ended keeps its end
+  EXPECT_NEAR(timer.RemainingSeconds(), 180 * 60, 5);
+  EXPECT_TRUE(InventoryService::GetAllItems().empty()) << "the timer alone grants nothing";
+}
+
+TEST_F(ShopTab, EachStateShowsItsOwnLookAndAStateWithoutOneIsLogged) {
+  Start();
+  OpenShop();
+  ShopLootboxAdsOffer& offer = AdOffer();
+  offer.SetState(State::Timer);
+  EXPECT_TRUE(Find("AdLootbox/Timer")->activeSelf());
+  offer.SetState(State::Rv);
+  EXPECT_FALSE(Find("AdLootbox/Timer")->activeSelf());
+  engine::Debug::ClearCapture();
+  offer.SetState(State::None);
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "no look for state 0"));
+  EXPECT_FALSE(Find("AdLootbox/Timer")->activeSelf()) << "nothing switched";
+}
+
+}  // namespace
