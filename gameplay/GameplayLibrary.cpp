@@ -71,6 +71,7 @@
 #include "gameplay/states/behaviors/ChainUnitPartsSpawnObjectBehavior.h"
 #include "gameplay/levels/AllLevelsData.h"
 #include "gameplay/levels/GameLevelsManager.h"
+#include "gameplay/levels/LevelController.h"
 #include "gameplay/levels/LevelConfig.h"
 #include "gameplay/upgrades/AllUpgradesData.h"
 #include "gameplay/upgrades/ForceUpgradeButton.h"
@@ -115,6 +116,7 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterAsset<CameraController>();
   engine::TypeRegistry::RegisterComponent<CameraHolder>();
   engine::TypeRegistry::RegisterComponent<LevelCamera>();
+  engine::TypeRegistry::RegisterComponent<LevelController>();
 
   // Chains.
   engine::TypeRegistry::RegisterComponent<LoopMoveEffect>();
