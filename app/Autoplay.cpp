@@ -2,6 +2,7 @@
 
 #include "app/AutoplayInventory.h"
 #include "app/AutoplayErrands.h"
+#include "app/AutoplayTutorial.h"
 
 #include "core/ui/IMenuUIProvider.h"
 #include "platform/engine/Debug.h"
@@ -36,13 +37,31 @@ State& S() {
 void TryPressPlay() {
   State& s = S();
   if (!s.waitingForPlay) return;
-  if (AutoplayInventory::Step()) return;  // a visit to the inventory first, when it is open
-  // Then the menu errands (a talent, the ad lootbox), through the same screens.
-  if (AutoplayErrands::Step()) return;
+  // What the tutorial asks first: a pop-up to close, the element a spotlight points at.
+  const AutoplayTutorial::Next tutorial = AutoplayTutorial::Step();
+  if (tutorial == AutoplayTutorial::Next::Wait) return;
+  if (tutorial != AutoplayTutorial::Next::Play) {
+    if (AutoplayInventory::Step()) return;  // a visit to the inventory first, when it is open
+    // Then the menu errands (a talent, the ad lootbox), through the same screens.
+    if (AutoplayErrands::Step()) return;
+  }
   engine::GameObject* play = engine::GameObject::Find(Autoplay::PlayButtonName);
+  // On the first level the tap-to-play screen takes the menu's place: pressing it starts the level.
+  engine::GameObject* tapToPlay = play ? nullptr : engine::GameObject::Find(Autoplay::TapToPlayName);
+  if (tapToPlay != nullptr) {
+    const std::string at = tapToPlay->Path();
+    if (engine::EventSystem::Click(at).clicked) {
+      s.waitingForPlay = false;
+      ++s.presses;
+      engine::Debug::Log("Autoplay: pressed tap-to-play at " + at + ".");
+      return;
+    }
+  }
   engine::ClickResult result;
   std::string path;
-  if (play == nullptr) {
+  if (play == nullptr && tapToPlay != nullptr) {
+    result.reason = "the tap-to-play screen does not take the press yet";
+  } else if (play == nullptr) {
     result.reason = "no Play button is on screen";
   } else {
     path = play->Path();
@@ -89,6 +108,7 @@ void Autoplay::Uninstall() {
   s = State{};
   AutoplayInventory::Reset();
   AutoplayErrands::Reset();
+  AutoplayTutorial::Reset();
 }
 
 int Autoplay::Presses() { return S().presses; }

@@ -7,7 +7,9 @@
 // level start that the press raised ("Autoplay: Play was pressed; the level starts."). Before it
 // presses Play it visits the inventory when it is open (AutoplayInventory: equips better items,
 // merges while it can) and runs its menu errands (AutoplayErrands: the next talent when
-// affordable, the ad lootbox when it can be claimed); it never buys from the store.
+// affordable, the ad lootbox when it can be claimed); it never buys from the store. On the first
+// level, where the tap-to-play screen replaces the menu, it presses that screen instead
+// ("Autoplay: pressed tap-to-play at <path>.").
 #include <string>
 
 namespace app {
@@ -16,6 +18,8 @@ class Autoplay {
  public:
   /// The name of the object the bot presses on the battle tab.
   static constexpr const char* PlayButtonName = "PlayButton";
+  /// The first level's tap-to-play screen, pressed instead of Play while it is up.
+  static constexpr const char* TapToPlayName = "InputTutorial/TapToPlay/Content";
   /// Real seconds after the menu appeared after which a press that still fails is reported.
   static constexpr double ReportAfterSeconds = 10.0;
 

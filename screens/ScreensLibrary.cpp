@@ -68,6 +68,31 @@
 #include "screens/widgets/OnButtonClickShake.h"
 #include "screens/widgets/RawImageScroller.h"
 #include "screens/widgets/ResourceBar.h"
+#include "screens/tutorial/unmask/UIUnmaskScreen.h"
+#include "screens/tutorial/unmask/UnmaskUIProvider.h"
+#include "screens/tutorial/input/TutorialUIProvider.h"
+#include "screens/tutorial/input/InputTutorialController.h"
+#include "screens/tutorial/input/UITapToPlayTutorial.h"
+#include "screens/tutorial/input/UIJoystickMoveTutorial.h"
+#include "screens/tutorial/input/UITapMoveTutorial.h"
+#include "screens/tutorial/input/UIHorizontalMoveTutorial.h"
+#include "screens/tutorial/unmask/AvailableTalentTargetProvider.h"
+#include "screens/tutorial/unmask/BattleScreenButtonTargetProvider.h"
+#include "screens/tutorial/unmask/BattleTabButtonTargetProvider.h"
+#include "screens/tutorial/unmask/InventoryAutoEquipButtonTargetProvider.h"
+#include "screens/tutorial/unmask/InventoryAutoLevelButtonTargetProvider.h"
+#include "screens/tutorial/unmask/InventoryAutoMergeButtonTargetProvider.h"
+#include "screens/tutorial/unmask/InventoryButtonTargetProvider.h"
+#include "screens/tutorial/unmask/InventoryItemEquipTargetProvider.h"
+#include "screens/tutorial/unmask/InventoryItemTargetProvider.h"
+#include "screens/tutorial/unmask/InventoryItemUpgradeTargetProvider.h"
+#include "screens/tutorial/unmask/PlayButtonTargetProvider.h"
+#include "screens/tutorial/unmask/ShopLootboxOfferTargetProvider.h"
+#include "screens/tutorial/unmask/ShopTabButtonTargetProvider.h"
+#include "screens/tutorial/unmask/StartButtonTargetProvider.h"
+#include "screens/tutorial/unmask/TalentsPurchaseTargetProvider.h"
+#include "screens/tutorial/unmask/TalentsTabButtonTargetProvider.h"
+#include "screens/tutorial/tasks/TaskSystemTypes.h"
 
 namespace Screens {
 
@@ -151,6 +176,34 @@ void ScreensLibrary::Register() {
   TypeRegistry::RegisterComponent<DisableOnAwake>();
   TypeRegistry::RegisterComponent<Helpers::UI::OnButtonClickShake>();
   TypeRegistry::RegisterComponent<Helpers::UI::OnButtonClickHaptic>();
+
+  TypeRegistry::RegisterAsset<Core::UnmaskUIProvider>();
+  TypeRegistry::RegisterComponent<Core::UIUnmaskScreen>();
+  TypeRegistry::RegisterComponent<::AvailableTalentTargetProvider>();
+  TypeRegistry::RegisterComponent<::BattleScreenButtonTargetProvider>();
+  TypeRegistry::RegisterComponent<::BattleTabButtonTargetProvider>();
+  TypeRegistry::RegisterComponent<::InventoryAutoEquipButtonTargetProvider>();
+  TypeRegistry::RegisterComponent<::InventoryAutoLevelButtonTargetProvider>();
+  TypeRegistry::RegisterComponent<::InventoryAutoMergeButtonTargetProvider>();
+  TypeRegistry::RegisterComponent<::InventoryButtonTargetProvider>();
+  TypeRegistry::RegisterComponent<::InventoryItemEquipTargetProvider>();
+  TypeRegistry::RegisterComponent<::InventoryItemTargetProvider>();
+  TypeRegistry::RegisterComponent<::InventoryItemUpgradeTargetProvider>();
+  TypeRegistry::RegisterComponent<::PlayButtonTargetProvider>();
+  TypeRegistry::RegisterComponent<::ShopLootboxOfferTargetProvider>();
+  TypeRegistry::RegisterComponent<::ShopTabButtonTargetProvider>();
+  TypeRegistry::RegisterComponent<::StartButtonTargetProvider>();
+  TypeRegistry::RegisterComponent<::TalentsPurchaseTargetProvider>();
+  TypeRegistry::RegisterComponent<::TalentsTabButtonTargetProvider>();
+
+  TypeRegistry::RegisterAsset<::TutorialUIProvider>();
+  TypeRegistry::RegisterComponent<::InputTutorialController>();
+  TypeRegistry::RegisterComponent<::UITapToPlayTutorial>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::UIJoystickMoveTutorial>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::UITapMoveTutorial>();
+  TypeRegistry::RegisterComponent<Core::TaskSystem::UIHorizontalMoveTutorial>();
+
+  Core::TaskSystem::RegisterTaskSystemTypes();
 }
 
 }  // namespace Screens

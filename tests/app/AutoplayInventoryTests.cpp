@@ -29,6 +29,9 @@ TEST(AutoplayInventory, TheBotWearsTheBestItemsAndMergesThroughTheScreensBeforeP
     items.push_back({{"id", "helmet_01"}, {"uniqueID", id}, {"level", 1}, {"rarity", 1}, {"isEquipped", false}, {"isNew", false}});
   items.push_back({{"id", "boots_01"}, {"uniqueID", "d"}, {"level", 2}, {"rarity", 2}, {"isEquipped", false}, {"isNew", false}});
   engine::Prefs::SetString("inventory_data", nlohmann::json{{"items", items}}.dump());
+  // Through the tutorials already (the bot follows those first; see the tutorial test).
+  engine::Prefs::SetString("tutorial_talents", R"({"completeTasksID":["talents_done"]})");
+  engine::Prefs::SetString("tutorial_inventory", R"({"completeTasksID":["inventory_done"]})");
   engine::Prefs::Close();
 
   auto r = testsupport::RunProcess(CHAINCRAWL_EXE, {"--headless", "--frames", "900", "--data-dir", data, "--log-file",

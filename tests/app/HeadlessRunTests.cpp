@@ -133,19 +133,21 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The bot sees the menu come up with the level and presses Play with a click through the UI: the
-// click reaches the Play button and the level's start signal goes out, once per menu.
+// The bot sees the menu come up with the level and starts it with a click through the UI: on the
+// first level the tap-to-play screen has taken the menu's place by then, and the click reaches
+// it; the level's start signal goes out once per menu.
 TEST_F(HeadlessRun, TheBotStartsTheLevelWithTheMenusPlayButton) {
   for (int launch = 1; launch <= 2; ++launch) {
     std::string log = dir + "/L" + std::to_string(launch);
     auto r = Run(600, dir + "/E" + std::to_string(launch), log);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string text = ReadFile(log);
-    EXPECT_EQ(Count(text, "Autoplay: pressed Play at UIContainer/--- 5 ---/BattleTab/Content/PlayButton."), 1u)
+    EXPECT_EQ(Count(text, "Autoplay: pressed tap-to-play at InputTutorial/TapToPlay/Content."), 1u)
         << "launch " << launch << "\n" << text;
+    EXPECT_EQ(Count(text, "Autoplay: pressed Play at"), 0u) << "launch " << launch;
     EXPECT_EQ(Count(text, "Autoplay: Play was pressed; the level starts."), 1u) << "launch " << launch;
     EXPECT_EQ(Count(text, "cannot be pressed"), 0u) << text;
-    EXPECT_LT(text.find("Service registered RateUsService"), text.find("Autoplay: pressed Play"));
+    EXPECT_LT(text.find("Service registered RateUsService"), text.find("Autoplay: pressed tap-to-play"));
   }
 }
 
@@ -154,6 +156,10 @@ TEST_F(HeadlessRun, TheBotBuysATalentAndClaimsTheAdLootboxThroughTheMenuButNever
   ASSERT_TRUE(engine::Prefs::Open(data));
   engine::Prefs::SetString("game_level", R"({"currentValue":5,"uniqueID":"game_level"})");
   engine::Prefs::SetString("consumables_data", R"({"consumables":[{"type":1,"value":1000}],"consumablesAnalyticsData":[]})");
+  // ...who has been through the tutorials (the bot follows those first; see the tutorial test).
+  engine::Prefs::SetString("tutorial_talents", R"({"completeTasksID":["talents_done"]})");
+  engine::Prefs::SetString("tutorial_inventory", R"({"completeTasksID":["inventory_done"]})");
+  engine::Prefs::SetString("tutorial_shop", R"({"completeTasksID":["shop_done"]})");
   engine::Prefs::Close();
   const std::string log = dir + "/L";
   auto r = Run(2400, dir + "/E", log);

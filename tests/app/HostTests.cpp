@@ -93,8 +93,9 @@ bool Near(engine::Color a, engine::Color b) {
   return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
 }
 
-// The window host with SDL's offscreen driver: the menu drawn in a 540 x 960 window, where the
-// player (not the bot) plays; the screenshot shows the Play button and the level text.
+// The window host with SDL's offscreen driver: the first level drawn in a 540 x 960 window,
+// where the player (not the bot) plays; by the screenshot the tap-to-play screen has taken the
+// menu's place (the menu's Play button is gone) and shows its label.
 TEST(Host, AWindowRunDrawsTheMenuAndLeavesThePlayToThePlayer) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   // The system's graphics modules that SDL loads keep a few allocations to the end of the
@@ -112,14 +113,14 @@ TEST(Host, AWindowRunDrawsTheMenuAndLeavesThePlayToThePlayer) {
   ASSERT_TRUE(image.has_value());
   EXPECT_EQ(image->width, 540);
   EXPECT_EQ(image->height, 960);
-  // The Play button's colour in the lower half of the centre column; white letters in the
-  // top fifth (the level bar).
+  // No Play button colour in the lower half of the centre column; white letters of the
+  // tap-to-play label just below the middle.
   const engine::Color play(0.95f, 0.75f, 0.2f, 1);
   int playRows = 0, lit = 0;
   for (int y = 480; y < 960; ++y) playRows += Near(image->At(200, y), play) ? 1 : 0;
-  for (int y = 0; y < 192; ++y)
-    for (int x = 100; x < 440; ++x) lit += image->At(x, y).r > 0.8f && image->At(x, y).b > 0.8f ? 1 : 0;
-  EXPECT_GT(playRows, 40);
+  for (int y = 550; y < 610; ++y)
+    for (int x = 120; x < 420; ++x) lit += image->At(x, y).r > 0.8f && image->At(x, y).b > 0.8f ? 1 : 0;
+  EXPECT_EQ(playRows, 0);
   EXPECT_GT(lit, 200);
   std::filesystem::remove_all(dir);
 }

@@ -1,0 +1,37 @@
+#pragma once
+// Waits for the lootbox screen to be gone: done at once when none exists, else at the next OnLootboxHide.
+// Main thread; no time base.
+#include <functional>
+#include <string_view>
+
+#include "platform/engine/Event.h"
+#include "screens/tutorial/tasks/TaskBase.h"
+
+class WaitLootboxScreenHideTask : public ::Core::TaskSystem::TaskBase {
+ public:
+  static constexpr std::string_view TypeName = "WaitLootboxScreenHideTask";
+
+  engine::Event<::Core::TaskSystem::TaskBase*> OnComplete;
+
+  engine::Subscription SubscribeOnComplete(std::function<void(::Core::TaskSystem::TaskBase*)> handler) override {
+    return OnComplete.Subscribe(std::move(handler));
+  }
+  void Init() override {}
+  void StartTask() override;
+  void CompleteTask() override;
+  void CompleteTaskImmediately() override;
+  void ManualOnDestroy() override;
+  std::string_view TaskTypeName() const override { return TypeName; }
+
+  template <class V>
+  void Fields(V& v) {
+    TaskBase::Fields(v);
+  }
+
+ private:
+  void Listen();
+  void OnEvent();
+
+  engine::Subscription waiting;
+};
+
