@@ -22,6 +22,13 @@ namespace app {
 namespace {
 constexpr const char* LevelEndScreenName = "LevelCompleteScreen";
 constexpr const char* JoystickName = "JoystickInput";
+constexpr const char* OfferScreenName = "UpgradesScreen";
+constexpr const char* RewardableScreenName = "RewardableUpgradeScreen";
+constexpr const char* RateUsPopupName = "RateUsPopup";
+/// The speed, in world units a second, at which the bot expects a shot to travel when it leads.
+constexpr float LeadSpeed = 24.0f;
+/// Revives the bot takes at most in one stage.
+constexpr int MaxRevivesPerStage = 6;
 /// Real seconds the bot waits after the tap-time press before it closes the screen anyway.
 constexpr double TapTimeWaitSeconds = 6.0;
 
@@ -46,9 +53,18 @@ struct State {
   engine::Ref<engine::GameObject> joystickObject;
   engine::Ref<engine::RectTransform> joystickRect;
   bool holding = false;
+  /// The head aimed at last frame, to lead it by its motion.
+  engine::Vector3 lastHead;
+  bool hasLastHead = false;
   LevelEndVisit visit;
+  /// The offer screen whose first card was selected.
+  engine::Ref<engine::GameObject> selectedOffer;
+  engine::Ref<engine::GameObject> appliedOffer;
+  engine::Ref<engine::GameObject> closedReward;
+  engine::Ref<engine::GameObject> closedRateUs;
   /// The stage (its controller) for which a revive was taken, so a stage is revived once.
   engine::Ref<LevelController> revivedStage;
+  int revivesThisStage = 0;
   int revives = 0, declines = 0, closes = 0, picks = 0;
 };
 
@@ -71,6 +87,7 @@ bool Press(engine::GameObject* button) { return button != nullptr && engine::Eve
 
 void ReleaseStick() {
   State& s = S();
+  s.hasLastHead = false;
   if (!s.holding) return;
   s.holding = false;
   engine::Input::ReleaseMouse(0);
@@ -120,7 +137,16 @@ void Steer() {
     ReleaseStick();
     return;
   }
-  const engine::Vector2 centre = engine::RectTransform::ScreenCenter(rect);
+  // Lead the head by where it will be when a shot arrives (its motion since the last frame).
+  const engine::Vector3 seen = head;
+  const float dt = engine::Time::deltaTime();
+  if (s.hasLastHead && dt > 0 && (head - s.lastHead).sqrMagnitude() < 4.0f) {
+    const float flight = (head - player->position()).magnitude() / LeadSpeed;
+    head = head + (head - s.lastHead) * (flight / dt);
+  }
+  s.lastHead = seen;
+  s.hasLastHead = true;
+  const engine::Vector2 centre = engine::RectTransformUtility::ScreenCenter(rect);
   engine::Vector2 direction(head.x - player->position().x, head.z - player->position().z);
   if (engine::Camera* camera = engine::Camera::main()) {
     const engine::Vector3 a = camera->WorldToScreenPoint(player->position());
@@ -155,7 +181,10 @@ bool HandleLevelEnd() {
     v.decided = true;
     LevelController* stage = LevelController::Active();
     const bool revivedHere = stage != nullptr && s.revivedStage.Get() == stage;
-    v.takeRevive = !revivedHere && (s.rng() % 2u) == 0u;
+    if (!revivedHere) s.revivesThisStage = 0;
+    // Four revives in five, and at most MaxRevivesPerStage in one stage.
+    v.takeRevive = s.revivesThisStage < MaxRevivesPerStage && (s.rng() % 5u) != 0u;
+    (void)revivedHere;
     v.takeTapTime = (s.rng() % 2u) == 0u;
     v.tapDelay = static_cast<double>(s.rng() % 1000u) / 1000.0;
   }
@@ -166,7 +195,9 @@ bool HandleLevelEnd() {
     if (v.takeRevive && Press(revive)) {
       v.reviveDone = true;
       ++s.revives;
+      if (s.revivedStage.Get() != LevelController::Active()) s.revivesThisStage = 0;
       s.revivedStage = LevelController::Active();
+      ++s.revivesThisStage;
       engine::Debug::Log("Autoplay: revive taken.");
     } else if (!v.takeRevive && Press(decline)) {
       v.reviveDone = true;
@@ -198,8 +229,57 @@ bool HandleLevelEnd() {
   return true;
 }
 
+/// An upgrade offer: the first card, then apply. The obstacle's reward screen: close (one pick).
+bool HandleUpgrades() {
+  State& s = S();
+  engine::GameObject* offer = engine::GameObject::Find(OfferScreenName);
+  if (offer != nullptr && offer->activeInHierarchy()) {
+    ReleaseStick();
+    if (s.appliedOffer.Get() == offer) return true;  // hiding
+    if (s.selectedOffer.Get() != offer) {
+      if (Press(Child(offer, "Content/Cards/Card1/SelectButton"))) {
+        s.selectedOffer = offer;
+        engine::Debug::Log("Autoplay: selected the first upgrade card.");
+      }
+      return true;
+    }
+    if (Press(Child(offer, "Content/ApplyButton"))) {
+      s.appliedOffer = offer;
+      ++s.picks;
+      engine::Debug::Log("Autoplay: applied the upgrade.");
+    }
+    return true;
+  }
+  engine::GameObject* reward = engine::GameObject::Find(RewardableScreenName);
+  if (reward != nullptr && reward->activeInHierarchy()) {
+    ReleaseStick();
+    if (s.closedReward.Get() != reward && Press(Child(reward, "Content/Window/CloseButton"))) {
+      s.closedReward = reward;
+      ++s.picks;
+      engine::Debug::Log("Autoplay: took the obstacle's upgrade.");
+    }
+    return true;
+  }
+  return false;
+}
+
+/// The rate-us dialog that a completed level may open: the bot closes it without rating.
+bool HandleRateUs() {
+  State& s = S();
+  engine::GameObject* popup = engine::GameObject::Find(RateUsPopupName);
+  if (popup == nullptr || !popup->activeInHierarchy()) return false;
+  ReleaseStick();
+  if (s.closedRateUs.Get() != popup && Press(Child(popup, "Content/Window/CloseButton"))) {
+    s.closedRateUs = popup;
+    engine::Debug::Log("Autoplay: closed the rate-us dialog.");
+  }
+  return true;
+}
+
 void Step() {
+  if (HandleRateUs()) return;
   if (HandleLevelEnd()) return;
+  if (HandleUpgrades()) return;
   Steer();
 }
 }  // namespace

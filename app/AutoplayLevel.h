@@ -5,8 +5,10 @@
 //    the character turns toward it and its weapon fires that way; when the joystick goes (a pause,
 //    the stage's end) it lets go;
 //  - an upgrade offer: it selects the first card and applies;
-//  - the level-end screen after a loss: it takes or declines the revive by a seeded choice (at
-//    most one revive per stage), taking it watches the rewarded ad on the fake network;
+//  - the level-end screen after a loss: it takes or declines the revive by a seeded choice (four
+//    in five, at most six revives per stage); taking it watches the rewarded ad on the fake
+//    network;
+//  - the rate-us dialog a completed level may open: it closes it without rating;
 //  - the rewards step: by a seeded choice it stops the tap-time bar for a rewarded ad, then
 //    closes the screen once that is over.
 // Every step is a click through the event system or pointer input; refused clicks are tried

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <iostream>
 #include <string>
 
 #include "core/services/Service.h"
@@ -96,7 +95,7 @@ void OnEvent(const std::string& name, const std::string& body) {
   const std::string line = fmt::format("Level end {}: level {}, stage {}, {}, {:.1f} s of game time, {} kills, {} currency",
                                        s.ends, level, stage, name == "level_complete" ? "won" : "failed", seconds, kills,
                                        static_cast<long long>(s.levelCredits));
-  std::cout << line << std::endl;
+  // The console shows log lines on stdout, and the log file keeps them.
   engine::Debug::Log(line);
   s.levelStarted = false;
   s.levelKills = 0;

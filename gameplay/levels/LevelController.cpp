@@ -16,32 +16,17 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 
-#if __has_include("combat/player/PlayerFactory.h")
-#define LEVEL_CONTROLLER_HAS_PLAYER 1
 #include "combat/player/PlayerActor.h"
 #include "combat/player/PlayerFactory.h"
-#endif
-#if __has_include("gameplay/upgrades/LevelUpgradesController.h")
-#define LEVEL_CONTROLLER_HAS_UPGRADES 1
-#include "gameplay/upgrades/LevelUpgradesController.h"
 #include "gameplay/upgrades/UpgradesUIProvider.h"
-#endif
 
 using Core::MainMenu::IMenuUIProvider;
 using Infrastructure::Services::PersistentData;
 using Infrastructure::Services::Service;
 
 namespace {
-void ShowProgressBar() {
-#ifdef LEVEL_CONTROLLER_HAS_UPGRADES
-  UpgradesUIProvider::ShowProgressBar();
-#endif
-}
-void HideProgressBar() {
-#ifdef LEVEL_CONTROLLER_HAS_UPGRADES
-  UpgradesUIProvider::HideProgressBar();
-#endif
-}
+void ShowProgressBar() { UpgradesUIProvider::ShowProgressBar(); }
+void HideProgressBar() { UpgradesUIProvider::HideProgressBar(); }
 }  // namespace
 
 void LevelController::Log(std::string_view text) { engine::Debug::Log(Extensions::SetColor(text, "yellow")); }
@@ -58,9 +43,7 @@ bool LevelController::IsLastStage() const {
 Core::Characters::PlayerActor* LevelController::Player() const { return playerObject.Get() ? player : nullptr; }
 
 engine::Transform* LevelController::PlayerTarget() const {
-#ifdef LEVEL_CONTROLLER_HAS_PLAYER
   if (Core::Characters::PlayerActor* p = Player()) return p->transform();
-#endif
   return spawnPoint.Get();
 }
 
@@ -110,14 +93,14 @@ void LevelController::ManualAwake() {
   // 7. The camera.
   if (cameraController) cameraController->SetMenuCamera(PlayerTarget());
   // 8. The in-level upgrades.
-#ifdef LEVEL_CONTROLLER_HAS_UPGRADES
   if (LevelUpgradesController* upgrades = upgradesController.Get()) {
     if (Core::Characters::PlayerActor* p = Player())
       upgrades->Initialize(stageData->levelUpgradesData, p);
     else
       engine::Debug::LogError("LevelController: no player; the in-level upgrades are not set up.");
+  } else {
+    engine::Debug::LogError("LevelController: the scene's upgrades controller is not set; there are no upgrade picks.");
   }
-#endif
   // 9. Displays.
   const bool inProgress = IsStageInProgress();
   if (!inProgress) IMenuUIProvider::Show();
@@ -136,15 +119,37 @@ void LevelController::ManualAwake() {
   }
 }
 
+namespace {
+/// The first object under `t` (itself included) whose own active flags hold down from `t` and
+/// which carries `tag`.
+engine::GameObject* FindTagged(engine::Transform* t, std::string_view tag) {
+  engine::GameObject* g = t->gameObject();
+  if (!g->activeSelf()) return nullptr;
+  if (g->CompareTag(tag)) return g;
+  for (size_t i = 0; i < t->childCount(); ++i)
+    if (engine::GameObject* found = FindTagged(t->GetChild(i), tag)) return found;
+  return nullptr;
+}
+}  // namespace
+
+engine::GameObject* LevelController::FindSpawnPoint() const {
+  if (engine::GameObject* point = engine::GameObject::FindWithTag(playerSpawnPointTag)) return point;
+  // The stage scene wakes object by object: while its initialization queue runs, the objects
+  // after the entry point are in the scene but not awake (not active) yet. Its own scene is
+  // searched for them.
+  for (engine::GameObject* root : gameObject()->scene().GetRootGameObjects())
+    if (engine::GameObject* found = FindTagged(root->transform(), playerSpawnPointTag)) return found;
+  return nullptr;
+}
+
 void LevelController::SpawnPlayer() {
-  engine::GameObject* point = engine::GameObject::FindWithTag(playerSpawnPointTag);
+  engine::GameObject* point = FindSpawnPoint();
   if (point == nullptr) {
     engine::Debug::LogError("LevelController: the scene has no object tagged \"" + playerSpawnPointTag +
                             "\"; no player is spawned.");
     return;
   }
   spawnPoint = point->transform();
-#ifdef LEVEL_CONTROLLER_HAS_PLAYER
   if (!Service::Has<Core::Characters::PlayerFactory>()) {
     engine::Debug::LogError("LevelController: no player factory is registered; no player is spawned.");
     return;
@@ -153,7 +158,6 @@ void LevelController::SpawnPlayer() {
   if (player == nullptr) return;
   playerObject = player->gameObject();
   player->Initialize();
-#endif
 }
 
 void LevelController::MainMenu_OnPlayButtonClicked() {
@@ -170,9 +174,7 @@ void LevelController::StartLevel() {
   ShowProgressBar();
   SpawnChains();
   if (cameraController) cameraController->SetGameLoopCamera();
-#ifdef LEVEL_CONTROLLER_HAS_PLAYER
   if (Core::Characters::PlayerActor* p = Player()) p->TryAddAdditionalStats();
-#endif
   InputSystem::ShowControls();
   Log("Level Start!");
 }

@@ -24,17 +24,13 @@
 #include "gameplay/chains/ChainUnitsFactory.h"
 #include "gameplay/levels/LevelConfig.h"
 #include "gameplay/levels/GameLevelsManager.h"
+#include "gameplay/upgrades/LevelUpgradesController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/RefField.h"
 #include "platform/spline/Spline.h"
 #include "platform/tween/Tween.h"
 
-#if __has_include("gameplay/upgrades/LevelUpgradesController.h")
-#include "gameplay/upgrades/LevelUpgradesController.h"
-#else
-using LevelUpgradesController = engine::Behaviour;
-#endif
 namespace Infrastructure::Services {
 class PersistentData;
 }
@@ -110,6 +106,7 @@ class LevelController : public engine::Behaviour, public Core::Infrastructure::I
   void ChainController_OnPlayerCollision(ChainUnitsController& chain);
   void SpawnChains();
   void SpawnPlayer();
+  engine::GameObject* FindSpawnPoint() const;
   bool IsLastStage() const;
   static void Log(std::string_view text);
 
@@ -128,8 +125,8 @@ class LevelController : public engine::Behaviour, public Core::Infrastructure::I
   Core::Characters::PlayerActor* player = nullptr;
   engine::Ref<engine::Transform> spawnPoint;
   const LevelData* levelData = nullptr;
-  const LevelConfig* levelConfig = nullptr;
-  const LevelStageData* stageData = nullptr;
+  LevelConfig* levelConfig = nullptr;
+  LevelStageData* stageData = nullptr;
   int stageIndex = 0;
   std::vector<const ChainUnitsConfig*> unitsConfigs;
   Infrastructure::Services::PersistentData* persistentData = nullptr;
