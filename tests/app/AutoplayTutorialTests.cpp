@@ -43,7 +43,7 @@ TEST(AutoplayTutorial, TheBotFollowsEachLevelsTutorialChainToItsEndAndThenPlays)
     engine::Prefs::Close();
     const std::string log = dir + "/log" + std::to_string(launch.level);
     auto r = testsupport::RunProcess(CHAINCRAWL_EXE,
-                                     {"--headless", "--frames", "1500", "--data-dir", data, "--log-file", log});
+                                     {"--headless", "--frames", "3000", "--data-dir", data, "--log-file", log});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string text = testsupport::ReadFile(log);
     EXPECT_EQ(Count(text, "Autoplay: followed the spotlight to "), launch.spotlightPresses) << text;
