@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -278,8 +277,7 @@ void EndOfFrame() {
   if (!failures.empty()) ++s.failed;
   const std::string line = fmt::format("Invariants after level end {}: {}", end, failures.empty() ? "ok" : "FAILED: " + text);
   s.inCheck = true;
-  std::cout << line << std::endl;
-  engine::Debug::Log(line);
+  engine::Debug::Log(line);  // the console shows it on stdout, the log file keeps it
   s.inCheck = false;
 }
 
@@ -319,8 +317,7 @@ void RunInvariants::Finish() {
       s.failed == 0 ? fmt::format("Invariants over {} level ends: ok", s.checks)
                     : fmt::format("Invariants over {} level ends: {} FAILED", s.checks, s.failed);
   s.inCheck = true;
-  std::cout << line << std::endl;
-  engine::Debug::Log(line);
+  engine::Debug::Log(line);  // the console shows it on stdout, the log file keeps it
   s.inCheck = false;
 }
 
