@@ -29,9 +29,11 @@ struct ExpectedError {
   std::string_view reason;
 };
 constexpr ExpectedError ExpectedErrors[] = {
-    // The configuration server is not reachable from a headless run (no network): the game logs
-    // the failed download and plays on the built-in configuration.
-    {"config", "no configuration server is reachable headless; the built-in values are used"},
+    // Without --config-server no publisher server is reachable (the built-in address is not
+    // https on this machine): the first remote-configuration fetch fails and the game plays on
+    // its built-in configuration.
+    {"[REMOTECONFIG] 1st remote config error: ", "no publisher server is reachable from a headless run"},
+    {"Problem with getting 1st remote config.", "the same failed fetch, as the publisher reports it"},
 };
 
 constexpr std::string_view AddedPrefix = "Item added with uniqueID: ";
