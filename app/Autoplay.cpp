@@ -2,6 +2,7 @@
 
 #include "app/AutoplayInventory.h"
 #include "app/AutoplayErrands.h"
+#include "app/AutoplaySession.h"
 #include "app/AutoplayTutorial.h"
 
 #include "core/ui/IMenuUIProvider.h"
@@ -44,6 +45,7 @@ void TryPressPlay() {
     if (AutoplayInventory::Step()) return;  // a visit to the inventory first, when it is open
     // Then the menu errands (a talent, the ad lootbox), through the same screens.
     if (AutoplayErrands::Step()) return;
+    if (AutoplaySession::Step()) return;  // the settings panel, on the visits drawn for it
   }
   engine::GameObject* play = engine::GameObject::Find(Autoplay::PlayButtonName);
   // On the first level the tap-to-play screen takes the menu's place: pressing it starts the level.
@@ -92,6 +94,7 @@ void Autoplay::Install() {
     st.reported = false;
     AutoplayInventory::OnMenuShown();
     AutoplayErrands::Begin();
+    AutoplaySession::OnMenuShown();
   });
   s.playPressed = IMenuUIProvider::PlayButtonClicked.Subscribe(
       [] { engine::Debug::Log("Autoplay: Play was pressed; the level starts."); });

@@ -17,6 +17,8 @@
 
 #include "app/Autoplay.h"
 #include "app/AutoplayLevel.h"
+#include "app/AutoplaySession.h"
+#include "app/RunInvariants.h"
 #include "app/LevelRunReport.h"
 #include "app/HostOptions.h"
 #include "app/Startup.h"
@@ -159,9 +161,11 @@ int RunHost(const std::vector<std::string>& args) {
   } else {
     Autoplay::Install();
     AutoplayLevel::Install(o.seed.value_or(1u));
+    AutoplaySession::Install(o.seed.value_or(1u));
   }
   // Every run reports its level ends; --levels ends it after that many.
   LevelRunReport::Install(o.levels);
+  RunInvariants::Install();  // checks after each level-end line
 
   using clock = std::chrono::steady_clock;
   auto next = clock::now();
@@ -192,8 +196,11 @@ int RunHost(const std::vector<std::string>& args) {
   window.reset();
   const int code = engine::World::QuitCode();
   DebugTools::DebugCommandLine::Finish();
+  if (o.levels) RunInvariants::Finish();
   Autoplay::Uninstall();
   AutoplayLevel::Uninstall();
+  AutoplaySession::Uninstall();
+  RunInvariants::Uninstall();
   LevelRunReport::Uninstall();
   engine::World::Reset();
   engine::Debug::CloseLogFile();

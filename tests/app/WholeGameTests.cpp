@@ -1,0 +1,152 @@
+// A whole game from a fresh install, played by the headless bot for 30 level ends: the run ends
+// cleanly, every level end passes the run's invariants, every tutorial chain reaches its end, and
+// the log and the analytics events show each thing the bot is meant to do.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Prefs.h"
+#include "tests/support/Process.h"
+
+using testsupport::ReadFile;
+using testsupport::RunProcess;
+
+namespace {
+
+constexpr int Levels = 30;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+int CountMatching(const std::vector<std::string>& lines, const std::regex& pattern) {
+  int n = 0;
+  for (const std::string& line : lines)
+    if (std::regex_search(line, pattern)) ++n;
+  return n;
+}
+
+bool Contains(const std::string& text, const std::string& fragment) { return text.find(fragment) != std::string::npos; }
+
+/// Every tutorial chain of the content: its record key and the ids of its tasks, in order.
+struct Chain {
+  std::string key;
+  std::vector<std::string> tasks;
+};
+
+void FindChains(const nlohmann::json& object, std::vector<Chain>& out) {
+  if (!object.is_object()) return;
+  if (object.contains("components")) {
+    for (const nlohmann::json& c : object["components"]) {
+      if (c.value("$type", "") != "Core.TaskSystem.TaskController") continue;
+      Chain chain{c.value("uniqueID", ""), {}};
+      for (const nlohmann::json& t : c.value("tasks", nlohmann::json::array())) chain.tasks.push_back(t.value("uniqueID", ""));
+      out.push_back(chain);
+    }
+  }
+  if (object.contains("children"))
+    for (const nlohmann::json& child : object["children"]) FindChains(child, out);
+}
+
+std::vector<Chain> TutorialChains() {
+  std::vector<Chain> chains;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(CHAINCRAWL_SOURCE_DIR) +
+                                                                         "/content/prefabs/ui/tutorial")) {
+    if (entry.path().extension() != ".json") continue;
+    FindChains(nlohmann::json::parse(ReadFile(entry.path().string())), chains);
+  }
+  return chains;
+}
+
+struct WholeGame : ::testing::Test {
+  std::string dir = testsupport::MakeTempDir("chaincrawl-whole");
+  std::string data = dir + "/data";
+  std::string events = dir + "/events.jsonl";
+  std::string log = dir + "/run.log";
+  void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(WholeGame, ThirtyLevelsFromAFreshInstallKeepEveryInvariant) {
+  const auto start = std::chrono::steady_clock::now();
+  testsupport::ProcessResult r =
+      RunProcess(CHAINCRAWL_EXE, {"--headless", "--levels", std::to_string(Levels), "--seed", "7", "--data-dir", data,
+                                  "--events-file", events, "--log-file", log});
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "The " << Levels << "-level run took " << seconds << " s of wall time." << std::endl;
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  // One level-end line and one passed check per level end, then the run's summary.
+  const std::vector<std::string> out = Lines(r.out);
+  EXPECT_EQ(CountMatching(out, std::regex(R"(^Level end \d+: level \d+, stage \d+, (won|failed), )")), Levels) << r.out;
+  EXPECT_EQ(CountMatching(out, std::regex(R"(^Invariants after level end \d+: ok$)")), Levels) << r.out;
+  EXPECT_EQ(CountMatching(out, std::regex("FAILED")), 0) << r.out;
+  EXPECT_TRUE(Contains(r.out, "Invariants over " + std::to_string(Levels) + " level ends: ok")) << r.out;
+
+  // Every tutorial chain the run started recorded its last task; the first level's opening and
+  // the talents introduction are started by the levels every run reaches.
+  const std::vector<Chain> chains = TutorialChains();
+  ASSERT_FALSE(chains.empty());
+  engine::Prefs::Open(data);
+  EXPECT_TRUE(engine::Prefs::HasKey("tutorial_level1"));
+  EXPECT_TRUE(engine::Prefs::HasKey("tutorial_talents"));
+  for (const Chain& chain : chains) {
+    SCOPED_TRACE(chain.key);
+    ASSERT_FALSE(chain.tasks.empty());
+    if (!engine::Prefs::HasKey(chain.key)) continue;  // its unlock lies beyond the levels played
+    const nlohmann::json record = nlohmann::json::parse(engine::Prefs::GetString(chain.key, "{}"), nullptr, false);
+    ASSERT_TRUE(record.is_object());
+    std::set<std::string> done;
+    for (const nlohmann::json& id : record.value("completeTasksID", nlohmann::json::array())) done.insert(id.get<std::string>());
+    EXPECT_TRUE(done.count(chain.tasks.back())) << "the chain did not reach " << chain.tasks.back();
+  }
+  engine::Prefs::Close();
+
+  // What the bot did, from the log.
+  const std::string text = ReadFile(log);
+  for (const char* fragment : {
+           "Autoplay: pressed tap-to-play at ",       // the first level's opening
+           "Autoplay: pressed Play at ",              // every later level
+           "Autoplay: followed the spotlight to ",    // the tutorial chains
+           "Autoplay: revive taken.",                 // revives for a rewarded ad
+           "Autoplay: revive declined.",
+           "Autoplay: tap-time bar stopped for a rewarded ad.",  // level rewards
+           "Autoplay: level-end screen closed.",
+           "Autoplay: bought talent ",                // talents
+           "Autoplay: selected the first upgrade card.",  // in-level upgrades
+           "Autoplay: applied the upgrade.",
+           "Autoplay: opened the settings panel.",    // the settings panel
+           "Autoplay: toggled audio.",
+           "Autoplay: toggled vibration.",
+           "Autoplay: closed the settings panel.",
+           "Autoplay: sent the app to the background",  // background and back
+           "Autoplay: brought the app back to the foreground.",
+       }) {
+    EXPECT_TRUE(Contains(text, fragment)) << "the log lacks \"" << fragment << "\"";
+  }
+
+  // Ads on the fake network, from the analytics events: every interstitial shown is closed, and
+  // rewarded ads are shown.
+  std::map<std::string, int> counts;
+  std::istringstream in(ReadFile(events));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+    if (e.is_object()) ++counts[e.value("event", "")];
+  }
+  EXPECT_EQ(counts["int_shown"], counts["int_closed"]);
+  EXPECT_GT(counts["rew_shown"], 0);
+  EXPECT_EQ(counts["level_complete"] + counts["level_fail"], Levels);
+}
+
+}  // namespace
