@@ -16,6 +16,8 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayLevel.h"
+#include "app/LevelRunReport.h"
 #include "app/HostOptions.h"
 #include "app/Startup.h"
 #include "debug/options/DebugCommandLine.h"
@@ -156,7 +158,10 @@ int RunHost(const std::vector<std::string>& args) {
       engine::Debug::LogWarning("Texts are not drawn in the window: " + drawer->textProblem() + ".");
   } else {
     Autoplay::Install();
+    AutoplayLevel::Install(o.seed.value_or(1u));
   }
+  // Every run reports its level ends; --levels ends it after that many.
+  LevelRunReport::Install(o.levels);
 
   using clock = std::chrono::steady_clock;
   auto next = clock::now();
@@ -188,6 +193,8 @@ int RunHost(const std::vector<std::string>& args) {
   const int code = engine::World::QuitCode();
   DebugTools::DebugCommandLine::Finish();
   Autoplay::Uninstall();
+  AutoplayLevel::Uninstall();
+  LevelRunReport::Uninstall();
   engine::World::Reset();
   engine::Debug::CloseLogFile();
   return code;

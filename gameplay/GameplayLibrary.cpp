@@ -71,6 +71,7 @@
 #include "gameplay/states/behaviors/ChainUnitPartsSpawnObjectBehavior.h"
 #include "gameplay/levels/AllLevelsData.h"
 #include "gameplay/levels/GameLevelsManager.h"
+#include "gameplay/levels/LevelController.h"
 #include "gameplay/levels/LevelConfig.h"
 #include "gameplay/obstacles/DestroyableObstacle.h"
 #include "gameplay/obstacles/ExplosiveObstacle.h"
@@ -121,6 +122,7 @@ void GameplayLibrary::Register() {
   engine::TypeRegistry::RegisterAsset<CameraController>();
   engine::TypeRegistry::RegisterComponent<CameraHolder>();
   engine::TypeRegistry::RegisterComponent<LevelCamera>();
+  engine::TypeRegistry::RegisterComponent<LevelController>();
 
   // Chains.
   engine::TypeRegistry::RegisterComponent<LoopMoveEffect>();

@@ -20,7 +20,7 @@
 
 namespace Core::Characters {
 
-class PlayerFactory : public engine::DataAsset, public Infrastructure::Services::IService, public IPlayerFactory {
+class PlayerFactory : public engine::DataAsset, public ::Infrastructure::Services::IService, public IPlayerFactory {
  public:
   static constexpr std::string_view TypeName = "Core.Characters.PlayerFactory";
 

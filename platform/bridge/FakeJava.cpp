@@ -108,6 +108,7 @@ void SetDefaults() {
          [](const std::vector<JavaValue>&) { return JavaValue(FakeJava::installStore); });
   Define(H, "SendEvent", "SSS", [](const std::vector<JavaValue>& args) {
     WriteEventLine(args);
+    if (FakeJava::eventObserver) FakeJava::eventObserver(Text(args[0]), Text(args[1]));
     return JavaValue{};
   });
   Define(H, "determineAdvertisingInfo", "", [](const std::vector<JavaValue>&) {

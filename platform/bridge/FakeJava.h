@@ -96,6 +96,9 @@ class FakeJava {
   /// {"event":NAME,"payload":BODY,"fps":TEXT}, BODY being the event's JSON body as an object.
   /// False, with an error logged, when the file cannot be opened.
   static bool SetEventsFile(const std::string& path);
+  /// Called with the name and the JSON body of every "SendEvent" (after the events file has the
+  /// line), for the host's run report; Reset keeps it.
+  static inline std::function<void(const std::string& name, const std::string& body)> eventObserver;
 
   /// The frame step: runs the work and messages that are due. Registered as an input hook of
   /// the frame loop at the first use of the bridge.

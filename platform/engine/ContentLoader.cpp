@@ -528,7 +528,7 @@ bool ContentLoader::BuildScene(std::string_view path, Scene scene) {
   std::vector<GameObject*> raw;
   for (auto& r : roots) raw.push_back(r.get());
   builder.ApplyFields(raw);
-  for (auto& r : roots) SceneManager::AddRoot(scene, std::move(r));
+  SceneManager::AddRoots(scene, std::move(roots));
   return builder.ErrorCount() == 0;
 }
 

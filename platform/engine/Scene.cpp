@@ -226,6 +226,21 @@ GameObject* SceneManager::AddRoot(Scene scene, std::unique_ptr<GameObject> root)
   return raw;
 }
 
+void SceneManager::AddRoots(Scene scene, std::vector<std::unique_ptr<GameObject>> roots) {
+  SceneData* d = SceneAccess::Get(scene.GetHandle());
+  if (!d) return;
+  std::vector<GameObject*> added;
+  for (auto& root : roots) {
+    if (!root) continue;
+    added.push_back(root.get());
+    d->roots.push_back(std::move(root));
+    SceneAccess::Attach(added.back(), d->handle);
+  }
+  // Only now does anything wake: each object's Awake sees the whole scene.
+  for (GameObject* raw : added)
+    if (Alive(raw)) SceneAccess::Refresh(raw);
+}
+
 void SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
   if (!Alive(go)) {
     Debug::LogError("MoveGameObjectToScene: the object is missing or destroyed.");

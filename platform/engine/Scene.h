@@ -80,6 +80,10 @@ class SceneManager {
   /// Adds an object tree (a template made with GameObject::CreateTemplate) as a root of a
   /// loaded scene; it becomes live.
   static GameObject* AddRoot(Scene scene, std::unique_ptr<GameObject> root);
+  /// Adds several roots at once: every one is in the scene before the first of them wakes, so an
+  /// Awake can find the scene's other objects (a loaded scene's objects all exist before any of
+  /// them wakes). They wake in list order.
+  static void AddRoots(Scene scene, std::vector<std::unique_ptr<GameObject>> roots);
 
   /// Moves a root object with its children to the end of the roots of another scene that holds
   /// live objects (a loaded one or the persistent one). Logs an error and changes nothing for a

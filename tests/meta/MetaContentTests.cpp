@@ -126,6 +126,7 @@ TEST_F(MetaContentTest, TheServicesStartFromTheAuthoredAssets) {
   expected.insert(expected.end(), meta.begin(), meta.end());
   expected.push_back("data/services/RateUsService");
   expected.insert(expected.end(), {"data/services/AllStatsInfo", "data/services/AllDamageEffectsData"});
+  expected.insert(expected.end(), {"data/services/InputSystem", "data/services/CameraController"});
   expected.push_back("data/services/PlayerFactory");
   expected.insert(expected.end(), {"data/services/AllUpgradesData", "data/services/UpgradesService"});
   EXPECT_EQ(paths, expected);

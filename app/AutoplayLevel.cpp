@@ -1,0 +1,309 @@
+#include "app/AutoplayLevel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "gameplay/chains/ChainUnitPart.h"
+#include "gameplay/chains/ChainUnitsController.h"
+#include "gameplay/levels/LevelController.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/rendering/Camera.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/joystick/Joystick.h"
+
+namespace app {
+
+namespace {
+constexpr const char* LevelEndScreenName = "LevelCompleteScreen";
+constexpr const char* JoystickName = "JoystickInput";
+constexpr const char* OfferScreenName = "UpgradesScreen";
+constexpr const char* RewardableScreenName = "RewardableUpgradeScreen";
+constexpr const char* RateUsPopupName = "RateUsPopup";
+/// The speed, in world units a second, at which the bot expects a shot to travel when it leads.
+constexpr float LeadSpeed = 24.0f;
+/// Revives the bot takes at most in one stage.
+constexpr int MaxRevivesPerStage = 6;
+/// Real seconds the bot waits after the tap-time press before it closes the screen anyway.
+constexpr double TapTimeWaitSeconds = 6.0;
+
+struct LevelEndVisit {
+  engine::Ref<engine::GameObject> screen;
+  bool decided = false;
+  bool takeRevive = false;
+  bool takeTapTime = false;
+  bool reviveDone = false;  // pressed revive or decline
+  bool tapTimePressed = false;
+  double tapTimeAt = 0;
+  /// Real seconds into the rewards step when the tap-time press is made.
+  double tapDelay = 0;
+  double rewardsSince = -1;
+  bool closed = false;
+};
+
+struct State {
+  bool installed = false;
+  int hook = -1;
+  std::mt19937 rng;
+  engine::Ref<engine::GameObject> joystickObject;
+  engine::Ref<engine::RectTransform> joystickRect;
+  bool holding = false;
+  /// The head aimed at last frame, to lead it by its motion.
+  engine::Vector3 lastHead;
+  bool hasLastHead = false;
+  LevelEndVisit visit;
+  /// The offer screen whose first card was selected.
+  engine::Ref<engine::GameObject> selectedOffer;
+  engine::Ref<engine::GameObject> appliedOffer;
+  engine::Ref<engine::GameObject> closedReward;
+  engine::Ref<engine::GameObject> closedRateUs;
+  /// The stage (its controller) for which a revive was taken, so a stage is revived once.
+  engine::Ref<LevelController> revivedStage;
+  int revivesThisStage = 0;
+  int revives = 0, declines = 0, closes = 0, picks = 0;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+
+/// A button under the screen at `relative`, when it is on screen.
+engine::GameObject* Child(engine::GameObject* root, std::string_view relative) {
+  if (root == nullptr) return nullptr;
+  engine::Transform* t = root->transform()->Find(relative);
+  if (t == nullptr || !t->gameObject()->activeInHierarchy()) return nullptr;
+  return t->gameObject();
+}
+
+bool Press(engine::GameObject* button) { return button != nullptr && engine::EventSystem::Click(button).clicked; }
+
+void ReleaseStick() {
+  State& s = S();
+  s.hasLastHead = false;
+  if (!s.holding) return;
+  s.holding = false;
+  engine::Input::ReleaseMouse(0);
+}
+
+/// The head nearest to the player, on the screen; false when no chain is crawling.
+bool NearestHead(engine::Vector3 from, engine::Vector3& out) {
+  LevelController* controller = LevelController::Active();
+  if (controller == nullptr) return false;
+  float best = 1e30f;
+  bool found = false;
+  for (const auto& ref : controller->AddedChainControllers()) {
+    const ChainUnitsController* chain = ref.Get();
+    if (chain == nullptr || chain->IsDead() || chain->UnitsParts().empty()) continue;
+    const engine::Vector3 head = chain->UnitsParts().front()->transform()->position();
+    const float d = (head - from).sqrMagnitude();
+    if (d < best) {
+      best = d;
+      out = head;
+      found = true;
+    }
+  }
+  return found;
+}
+
+/// Holds the stick and drags it toward the nearest head, as seen through the main camera.
+void Steer() {
+  State& s = S();
+  engine::GameObject* stick = s.joystickObject.Get();
+  if (stick == nullptr || !stick->activeInHierarchy()) {
+    // Looked up only while no stick is known; it is found again when the controls come back.
+    engine::GameObject* root = engine::GameObject::Find(JoystickName);
+    auto* j = root ? root->GetComponentInChildren<joystick::Joystick>() : nullptr;
+    if (j == nullptr) {
+      ReleaseStick();
+      return;
+    }
+    s.joystickObject = j->gameObject();
+    s.joystickRect = engine::RectTransform::Of(j->transform());
+    stick = j->gameObject();
+  }
+  engine::RectTransform* rect = s.joystickRect.Get();
+  LevelController* controller = LevelController::Active();
+  engine::Transform* player = controller ? controller->PlayerTarget() : nullptr;
+  engine::Vector3 head;
+  if (rect == nullptr || player == nullptr || !NearestHead(player->position(), head)) {
+    ReleaseStick();
+    return;
+  }
+  // Lead the head by where it will be when a shot arrives (its motion since the last frame).
+  const engine::Vector3 seen = head;
+  const float dt = engine::Time::deltaTime();
+  if (s.hasLastHead && dt > 0 && (head - s.lastHead).sqrMagnitude() < 4.0f) {
+    const float flight = (head - player->position()).magnitude() / LeadSpeed;
+    head = head + (head - s.lastHead) * (flight / dt);
+  }
+  s.lastHead = seen;
+  s.hasLastHead = true;
+  const engine::Vector2 centre = engine::RectTransformUtility::ScreenCenter(rect);
+  engine::Vector2 direction(head.x - player->position().x, head.z - player->position().z);
+  if (engine::Camera* camera = engine::Camera::main()) {
+    const engine::Vector3 a = camera->WorldToScreenPoint(player->position());
+    const engine::Vector3 b = camera->WorldToScreenPoint(head);
+    if (a.z > 0 && b.z > 0) direction = engine::Vector2(b.x - a.x, b.y - a.y);
+  }
+  const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+  if (length < 1e-4f) return;
+  const auto corners = rect->GetWorldCorners();
+  const float reach = 0.4f * std::min(std::fabs(corners[2].x - corners[0].x), std::fabs(corners[2].y - corners[0].y));
+  const engine::Vector2 to(centre.x + direction.x / length * reach, centre.y + direction.y / length * reach);
+  if (!s.holding) {
+    s.holding = true;
+    engine::Input::PressMouse(centre, 0);
+    return;  // the press lands first; the drag follows next frame
+  }
+  engine::Input::MoveMouse(to);
+}
+
+/// The level-end screen: revive or decline, then the tap-time choice, then close.
+bool HandleLevelEnd() {
+  State& s = S();
+  engine::GameObject* screen = engine::GameObject::Find(LevelEndScreenName);
+  if (screen == nullptr || !screen->activeInHierarchy()) return false;
+  ReleaseStick();
+  LevelEndVisit& v = s.visit;
+  if (v.screen.Get() != screen) {
+    v = LevelEndVisit{};
+    v.screen = screen;
+  }
+  if (!v.decided) {
+    v.decided = true;
+    LevelController* stage = LevelController::Active();
+    const bool revivedHere = stage != nullptr && s.revivedStage.Get() == stage;
+    if (!revivedHere) s.revivesThisStage = 0;
+    // Four revives in five, and at most MaxRevivesPerStage in one stage.
+    v.takeRevive = s.revivesThisStage < MaxRevivesPerStage && (s.rng() % 5u) != 0u;
+    (void)revivedHere;
+    v.takeTapTime = (s.rng() % 2u) == 0u;
+    v.tapDelay = static_cast<double>(s.rng() % 1000u) / 1000.0;
+  }
+  if (v.closed) return true;
+  engine::GameObject* revive = Child(screen, "Content/ReviveBar/Content/ReviveButton");
+  engine::GameObject* decline = Child(screen, "Content/ReviveBar/Content/DeclineButton");
+  if (!v.reviveDone && (revive != nullptr || decline != nullptr)) {
+    if (v.takeRevive && Press(revive)) {
+      v.reviveDone = true;
+      ++s.revives;
+      if (s.revivedStage.Get() != LevelController::Active()) s.revivesThisStage = 0;
+      s.revivedStage = LevelController::Active();
+      ++s.revivesThisStage;
+      engine::Debug::Log("Autoplay: revive taken.");
+    } else if (!v.takeRevive && Press(decline)) {
+      v.reviveDone = true;
+      ++s.declines;
+      engine::Debug::Log("Autoplay: revive declined.");
+    }
+    return true;
+  }
+  engine::GameObject* close = Child(screen, "Content/CloseButton");
+  if (close == nullptr) return true;  // the revive ad is playing, or the rewards step is not up yet
+  if (v.rewardsSince < 0) v.rewardsSince = Now();
+  engine::GameObject* tapTime = Child(screen, "Content/TapTimeBar/Content/TapTimeButton");
+  if (v.takeTapTime && !v.tapTimePressed && tapTime != nullptr) {
+    if (Now() - v.rewardsSince < v.tapDelay) return true;
+    if (Press(tapTime)) {
+      v.tapTimePressed = true;
+      v.tapTimeAt = Now();
+      engine::Debug::Log("Autoplay: tap-time bar stopped for a rewarded ad.");
+    }
+    return true;
+  }
+  // After a tap-time press: close once its button is gone (the reward came) or after a while.
+  if (v.tapTimePressed && tapTime != nullptr && Now() - v.tapTimeAt < TapTimeWaitSeconds) return true;
+  if (Press(close)) {
+    v.closed = true;
+    ++s.closes;
+    engine::Debug::Log("Autoplay: level-end screen closed.");
+  }
+  return true;
+}
+
+/// An upgrade offer: the first card, then apply. The obstacle's reward screen: close (one pick).
+bool HandleUpgrades() {
+  State& s = S();
+  engine::GameObject* offer = engine::GameObject::Find(OfferScreenName);
+  if (offer != nullptr && offer->activeInHierarchy()) {
+    ReleaseStick();
+    if (s.appliedOffer.Get() == offer) return true;  // hiding
+    if (s.selectedOffer.Get() != offer) {
+      if (Press(Child(offer, "Content/Cards/Card1/SelectButton"))) {
+        s.selectedOffer = offer;
+        engine::Debug::Log("Autoplay: selected the first upgrade card.");
+      }
+      return true;
+    }
+    if (Press(Child(offer, "Content/ApplyButton"))) {
+      s.appliedOffer = offer;
+      ++s.picks;
+      engine::Debug::Log("Autoplay: applied the upgrade.");
+    }
+    return true;
+  }
+  engine::GameObject* reward = engine::GameObject::Find(RewardableScreenName);
+  if (reward != nullptr && reward->activeInHierarchy()) {
+    ReleaseStick();
+    if (s.closedReward.Get() != reward && Press(Child(reward, "Content/Window/CloseButton"))) {
+      s.closedReward = reward;
+      ++s.picks;
+      engine::Debug::Log("Autoplay: took the obstacle's upgrade.");
+    }
+    return true;
+  }
+  return false;
+}
+
+/// The rate-us dialog that a completed level may open: the bot closes it without rating.
+bool HandleRateUs() {
+  State& s = S();
+  engine::GameObject* popup = engine::GameObject::Find(RateUsPopupName);
+  if (popup == nullptr || !popup->activeInHierarchy()) return false;
+  ReleaseStick();
+  if (s.closedRateUs.Get() != popup && Press(Child(popup, "Content/Window/CloseButton"))) {
+    s.closedRateUs = popup;
+    engine::Debug::Log("Autoplay: closed the rate-us dialog.");
+  }
+  return true;
+}
+
+void Step() {
+  if (HandleRateUs()) return;
+  if (HandleLevelEnd()) return;
+  if (HandleUpgrades()) return;
+  Steer();
+}
+}  // namespace
+
+void AutoplayLevel::Install(unsigned seed) {
+  State& s = S();
+  if (s.installed) return;
+  s.installed = true;
+  s.rng.seed(seed);
+  // After the canvases are laid out and after the Play press (order 100).
+  s.hook = engine::World::AddHook(engine::FramePhase::LateUpdate, 110, [] { Step(); });
+}
+
+void AutoplayLevel::Uninstall() {
+  State& s = S();
+  if (!s.installed) return;
+  engine::World::RemoveHook(s.hook);
+  ReleaseStick();
+  s = State{};
+}
+
+int AutoplayLevel::Revives() { return S().revives; }
+int AutoplayLevel::Declines() { return S().declines; }
+int AutoplayLevel::Closes() { return S().closes; }
+int AutoplayLevel::UpgradePicks() { return S().picks; }
+
+}  // namespace app
