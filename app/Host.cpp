@@ -21,6 +21,7 @@
 #include "app/RunInvariants.h"
 #include "app/LevelRunReport.h"
 #include "app/HostOptions.h"
+#include "app/HostSceneReport.h"
 #include "app/Startup.h"
 #include "debug/options/DebugCommandLine.h"
 #include "platform/engine/Application.h"
@@ -142,7 +143,7 @@ int RunHost(const std::vector<std::string>& args) {
     return 2;
   }
   DebugTools::DebugCommandLine::Queue(o.debugEntries);
-  // With a window the player plays; without one the bot does.
+  // With a window the player plays (the bot too with --autoplay); without one the bot does.
   std::unique_ptr<render::GameWindow> window;
   if (!o.headless) {
     if (HasDisplay() || render::GameWindow::OffscreenDriver()) {
@@ -158,7 +159,8 @@ int RunHost(const std::vector<std::string>& args) {
     drawer = std::make_unique<render::FrameDrawer>(window->renderer());
     if (!drawer->textProblem().empty())
       engine::Debug::LogWarning("Texts are not drawn in the window: " + drawer->textProblem() + ".");
-  } else {
+  }
+  if (!window || o.autoplay) {
     Autoplay::Install();
     AutoplayLevel::Install(o.seed.value_or(1u));
     AutoplaySession::Install(o.seed.value_or(1u));
@@ -191,7 +193,10 @@ int RunHost(const std::vector<std::string>& args) {
     engine::Debug::Log(std::string("Stopped by ") + (interrupted == SIGINT ? "SIGINT" : "SIGTERM") + " after " +
                        std::to_string(frames) + " frames; everything written so far is saved.");
   }
-  if (!o.screenshot.empty()) SaveScreenshot(o.screenshot, window.get(), drawer.get());
+  if (!o.screenshot.empty()) {
+    SaveScreenshot(o.screenshot, window.get(), drawer.get());
+    if (!o.screenshotScene.empty()) HostSceneReport::Write(o.screenshotScene);
+  }
   drawer.reset();
   window.reset();
   const int code = engine::World::QuitCode();

@@ -27,6 +27,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string Usage() {
   return "Usage: chaincrawl [options]\n"
          "  --headless           run without a window; the autoplay bot plays\n"
+         "  --autoplay           the autoplay bot plays in the window too\n"
          "  --realtime           pace frames at the target rate instead of as fast as possible\n"
          "  --data-dir DIR       folder for saved data (default: the user's data folder)\n"
          "  --frames N           stop after N frames\n"
@@ -39,6 +40,8 @@ std::string Usage() {
          "  --events-file FILE   write one JSON line per analytics event to FILE\n"
          "  --size WxH           the window's size in pixels, 100x100 to 8192x8192 (default 540x960)\n"
          "  --screenshot FILE    write the last frame as a PNG picture to FILE\n"
+         "  --screenshot-scene FILE  with --screenshot: write where the chain parts, the player, the\n"
+         "                       buttons and the level bar's text are in the picture, as JSON, to FILE\n"
          "  --scene NAME         start in the scene NAME instead of the boot scene\n"
          "  --debug-entry E      apply the debug panel entry E (Category/Label or Category/Label=value)\n"
          "                       once a debug configuration opens the panel; may be repeated\n"
@@ -58,6 +61,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--realtime") {
       o.realtime = true;
     } else if (a == "--help" || a == "-h") {
@@ -100,6 +105,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file");
       o.screenshot = v;
+    } else if (a == "--screenshot-scene") {
+      if (!value(v) || v.empty()) return fail("--screenshot-scene needs a file");
+      o.screenshotScene = v;
     } else if (a == "--size") {
       const size_t x = value(v) ? v.find('x') : std::string::npos;
       int w = 0, h = 0;
@@ -121,6 +129,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
+  if (!o.screenshotScene.empty() && o.screenshot.empty()) return fail("--screenshot-scene needs --screenshot");
   return ParseResult{o, {}};
 }
 

@@ -12,6 +12,7 @@ inline constexpr double MinFrameDelta = 0.0001;
 struct HostOptions {
   bool headless = false;
   bool realtime = false;
+  bool autoplay = false;      // the bot plays in the window too
   std::string dataDir;        // empty: the user's data folder for the game
   std::optional<long> frames;
   std::optional<double> seconds;
@@ -22,6 +23,8 @@ struct HostOptions {
   std::string logFile;
   std::string eventsFile;
   std::string screenshot;     // empty: no screenshot of the last frame
+  /// With the screenshot: where the main camera and the UI put what the picture shows (JSON).
+  std::string screenshotScene;
   int windowWidth = 540;      // the window's size in pixels (the game's screen is scaled into it)
   int windowHeight = 960;
   /// The scene the run starts in instead of the boot scene ("FunctionPlot").

@@ -85,6 +85,13 @@ engine::Bounds BoundsOf(const engine::Renderer& r, bool& round) {
 
 FrameDrawer::FrameDrawer(SDL_Renderer* target) : renderer(target) {}
 
+engine::Color FrameDrawer::ShownColor(const engine::Renderer& r) { return ColorOf(r); }
+
+engine::Bounds FrameDrawer::ShownBounds(const engine::Renderer& r) {
+  bool round = false;
+  return BoundsOf(r, round);
+}
+
 FrameDrawer::FrameDrawer(SoftwareCanvas& canvas) {
   raster.Borrow(canvas.pixels(), canvas.width(), canvas.height(), canvas.pitch());
 }

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
 #include "platform/render/Raster.h"
 #include "platform/render/TextPainter.h"
@@ -64,6 +65,12 @@ class FrameDrawer {
   static constexpr engine::Color Background{0.11f, 0.12f, 0.16f, 1};
   /// The colour splines are drawn in, as paths on the ground.
   static constexpr engine::Color PathColor{0.36f, 0.33f, 0.27f, 1};
+
+  /// The colour a renderer's shape shows in its middle rows (its block's "_Color" over its
+  /// material's colour; the top quarter is drawn brighter, the bottom quarter darker).
+  static engine::Color ShownColor(const engine::Renderer& renderer);
+  /// The world box a renderer's shape is drawn from.
+  static engine::Bounds ShownBounds(const engine::Renderer& renderer);
 
  private:
   struct Shape {

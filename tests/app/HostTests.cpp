@@ -19,7 +19,8 @@ TEST(HostOptions, ParsesEveryOption) {
   auto r = app::ParseOptions({"--headless", "--data-dir", "/tmp/d", "--frames", "900", "--seconds", "2.5",
                               "--levels", "3", "--seed", "42", "--dt", "0.02", "--config-server",
                               "http://127.0.0.1:9", "--log-file", "L", "--events-file", "E", "--realtime",
-                              "--size", "720x1280", "--screenshot", "S.png"});
+                              "--size", "720x1280", "--screenshot", "S.png", "--screenshot-scene", "S.json",
+                              "--autoplay"});
   ASSERT_TRUE(r.options) << r.error;
   const app::HostOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -36,6 +37,8 @@ TEST(HostOptions, ParsesEveryOption) {
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_EQ(o.screenshot, "S.png");
+  EXPECT_EQ(o.screenshotScene, "S.json");
+  EXPECT_TRUE(o.autoplay);
 }
 
 TEST(HostOptions, RejectsBadOptions) {
@@ -43,7 +46,8 @@ TEST(HostOptions, RejectsBadOptions) {
       {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--dt", "0"},
       {"--dt", "nan"}, {"--seconds", "1x"}, {"--levels", "0"}, {"--seed", "-3"}, {"--data-dir"},
       {"headless"}, {"--dt", "0.00009"}, {"--dt", "1e-7"}, {"--size"}, {"--size", "540"}, {"--size", "99x960"},
-      {"--size", "540x9000"}, {"--size", "ax960"}, {"--size", "540x960x2"}, {"--screenshot"}};
+      {"--size", "540x9000"}, {"--size", "ax960"}, {"--size", "540x960x2"}, {"--screenshot"},
+      {"--screenshot-scene"}, {"--screenshot-scene", "S.json"}};
   for (const auto& args : bad) {
     auto r = app::ParseOptions(args);
     EXPECT_FALSE(r.options) << args[0];
