@@ -4,6 +4,7 @@
 // the same seed send the same events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -71,7 +72,8 @@ struct LevelRun : ::testing::Test {
 
 TEST_F(LevelRun, SixLevelEndsPlayTheCatalogueAndItsWrapAndTheCreditsReachTheStore) {
   const std::string data = dir + "/data", events = dir + "/E";
-  auto r = Run(data, 6, events);
+  // Seed 2: a run that wins its way through levels 1, 2 and 3 into the wrap of the catalogue.
+  auto r = Run(data, 6, events, 2);
   ASSERT_EQ(r.status, 0) << r.err << ReadFile(events + ".log").substr(0, 4000);
   const std::vector<LevelEnd> ends = LevelEnds(r.out);
   ASSERT_EQ(ends.size(), 6u) << r.out;
@@ -90,8 +92,21 @@ TEST_F(LevelRun, SixLevelEndsPlayTheCatalogueAndItsWrapAndTheCreditsReachTheStor
     EXPECT_GT(ends[i].seconds, 0.0);
     credited += ends[i].currency;
   }
-  // The run starts at level 1 and plays on from level to level.
-  EXPECT_TRUE(started.count(1)) << r.out;
+  // The run starts at level 1 and plays on from level to level, through the catalogue's three
+  // levels into its wrap (saved level 4 plays a catalogue level again).
+  for (int level : {1, 2, 3, 4}) EXPECT_TRUE(started.count(level)) << "level " << level << "\n" << r.out;
+  // Every tutorial chain ran to its end on the way: the opening, then the talents, inventory and
+  // shop introductions as their features opened.
+  const std::vector<std::pair<std::string, std::string>> chains = {{"tutorial_level1", "level1_play"},
+                                                                    {"tutorial_talents", "talents_done"},
+                                                                    {"tutorial_inventory", "inventory_done"},
+                                                                    {"tutorial_shop", "shop_done"}};
+  for (const auto& [key, last] : chains) {
+    const nlohmann::json record = Saved(data, key);
+    ASSERT_TRUE(record.is_object()) << key;
+    const auto& ids = record.at("completeTasksID");
+    EXPECT_NE(std::find(ids.begin(), ids.end(), last), ids.end()) << key << ": " << record.dump();
+  }
   for (size_t i = 1; i < ends.size(); ++i) EXPECT_GE(ends[i].level, ends[i - 1].level);
   // The store's tally of the level-end credits is the sum the run reported; the balance is what
   // was earned less what was spent.
