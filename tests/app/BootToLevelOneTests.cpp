@@ -102,9 +102,10 @@ TEST(BootToLevelOne, AFreshInstallBootsIntoLevelOneAndASecondLaunchStartsItAgain
                                              "AdsProvider",       "AudioService",       "GameLevelsManager",
                                              "BalanceConfig",     "AllUnitsTypesData",  "ArtSettingsService",
                                              "ResourcesData",     "AllResourcesData",   "InventoryService",
-                                             "TalentService",     "TotalPowerService",  "ShopService",
+                                             "AllLevelsRewardsData", "TalentService",   "TotalPowerService",  "ShopService",
                                              "ShopPurchaseGrants", "OffersService",     "RateUsService",      "AllStatsInfo",
-                                             "AllDamageEffectsData", "PlayerFactory"};
+                                             "AllDamageEffectsData", "InputSystem",     "CameraController",   "PlayerFactory",
+                                             "AllUpgradesData",   "UpgradesService"};
   ASSERT_EQ(first.registered.size(), services.size());
   for (size_t i = 0; i < services.size(); ++i)
     EXPECT_NE(first.registered[i].find(services[i]), std::string::npos) << first.registered[i];

@@ -110,9 +110,10 @@ TEST_F(HeadlessRun, BootsIntoLevelOneAndASecondLaunchStartsItAgain) {
               (std::vector<std::string>{"SceneLoader", "InternetConnection", "PersistentData", "AdsProvider",
                                         "AudioService", "GameLevelsManager", "BalanceConfig",
                                         "AllUnitsTypesData", "ArtSettingsService", "ResourcesData", "AllResourcesData",
-                                        "InventoryService", "TalentService", "TotalPowerService", "ShopService",
-                                        "ShopPurchaseGrants", "OffersService", "RateUsService", "AllStatsInfo",
-                                        "AllDamageEffectsData", "PlayerFactory"}));
+                                        "InventoryService", "AllLevelsRewardsData", "TalentService", "TotalPowerService",
+                                        "ShopService", "ShopPurchaseGrants", "OffersService", "RateUsService",
+                                        "AllStatsInfo", "AllDamageEffectsData", "InputSystem", "CameraController",
+                                        "PlayerFactory", "AllUpgradesData", "UpgradesService"}));
     std::vector<nlohmann::json> list = ReadEvents(events);
     std::vector<std::string> names = Names(list);
     int fcm = IndexOf(names, "fcm_token"), level = IndexOf(names, "level_start"), stage = IndexOf(names, "stage_start");

@@ -69,7 +69,7 @@ struct LevelRun : ::testing::Test {
   }
 };
 
-TEST_F(LevelRun, SixLevelEndsPlayTheCatalogueAndItsWrapAndTheCreditsReachTheStore) {
+TEST_F(LevelRun, SixLevelEndsAreReportedInLevelOrderAndTheirCreditsReachTheStore) {
   const std::string data = dir + "/data", events = dir + "/E";
   auto r = Run(data, 6, events);
   ASSERT_EQ(r.status, 0) << r.err << ReadFile(events + ".log").substr(0, 4000);
