@@ -70,7 +70,7 @@ struct LevelRun : ::testing::Test {
   }
 };
 
-TEST_F(LevelRun, SixLevelEndsAreReportedInLevelOrderAndTheirCreditsReachTheStore) {
+TEST_F(LevelRun, SixLevelEndsPlayIntoTheWrapFinishEveryTutorialChainAndTheirCreditsReachTheStore) {
   const std::string data = dir + "/data", events = dir + "/E";
   // Seed 2: a run that wins its way through levels 1, 2 and 3 into the wrap of the catalogue.
   auto r = Run(data, 6, events, 2);
