@@ -1,9 +1,14 @@
 // A whole game from a fresh install, played by the headless bot for 30 level ends: the run ends
 // cleanly, every level end passes the run's invariants, every tutorial chain reaches its end, and
 // the log and the analytics events show each thing the bot is meant to do.
+//
+// The session runs when CHAINCRAWL_SESSION_LEVELS is set (scripts/soak sets 30): under the
+// sanitizers the game simulates only about ten seconds of play per wall second, so 30 levels take
+// longer than an ordinary test may.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -21,7 +26,13 @@ using testsupport::RunProcess;
 
 namespace {
 
-constexpr int Levels = 30;
+/// The number of level ends to play (CHAINCRAWL_SESSION_LEVELS), or 0 when it is not set.
+int SessionLevels() {
+  const char* v = std::getenv("CHAINCRAWL_SESSION_LEVELS");
+  if (v == nullptr) return 0;
+  const int n = std::atoi(v);
+  return n > 0 && n <= 1000 ? n : 0;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out;
@@ -78,6 +89,8 @@ struct WholeGame : ::testing::Test {
 };
 
 TEST_F(WholeGame, ThirtyLevelsFromAFreshInstallKeepEveryInvariant) {
+  const int Levels = SessionLevels();
+  if (Levels == 0) GTEST_SKIP() << "set CHAINCRAWL_SESSION_LEVELS to play the session (scripts/soak plays 30)";
   const auto start = std::chrono::steady_clock::now();
   testsupport::ProcessResult r =
       RunProcess(CHAINCRAWL_EXE, {"--headless", "--levels", std::to_string(Levels), "--seed", "7", "--data-dir", data,
