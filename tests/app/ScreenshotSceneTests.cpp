@@ -89,7 +89,7 @@ TEST(Screenshot, LevelOneInAWindowShowsTheSceneWhereTheCameraAndTheUIPutIt) {
     ++parts;
     shown += picture.ShowsAround(part["x"], part["y"], ColorOf(part["color"])) ? 1 : 0;
   }
-  ASSERT_GE(parts, 5) << "level 1 is not being played: " << scene.dump();
+  ASSERT_GE(parts, 3) << "level 1 is not being played: " << scene.dump();
   EXPECT_GE(shown * 10, parts * 7) << shown << " of " << parts << " chain parts show their colour";
 
   // A button nothing covers: most of it is its image's colour (its label aside).

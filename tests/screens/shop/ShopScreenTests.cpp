@@ -336,13 +336,16 @@ TEST_F(ShopTab, EachStateShowsItsOwnLookAndAStateWithoutOneIsLogged) {
   OpenShop();
   ShopLootboxAdsOffer& offer = AdOffer();
   offer.SetState(State::Timer);
-  EXPECT_TRUE(Find("AdLootbox/Timer")->activeSelf());
+  // Held from here on: a look that is switched off is no longer found by path.
+  engine::GameObject* timerLook = Find("AdLootbox/Timer");
+  ASSERT_NE(timerLook, nullptr);
+  EXPECT_TRUE(timerLook->activeSelf());
   offer.SetState(State::Rv);
-  EXPECT_FALSE(Find("AdLootbox/Timer")->activeSelf());
+  EXPECT_FALSE(timerLook->activeSelf());
   engine::Debug::ClearCapture();
   offer.SetState(State::None);
   EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "no look for state 0"));
-  EXPECT_FALSE(Find("AdLootbox/Timer")->activeSelf()) << "nothing switched";
+  EXPECT_FALSE(timerLook->activeSelf()) << "nothing switched";
 }
 
 }  // namespace
