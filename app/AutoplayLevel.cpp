@@ -1,5 +1,7 @@
 #include "app/AutoplayLevel.h"
 
+#include "app/AutoplayLookup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -66,6 +68,12 @@ struct State {
   engine::Ref<LevelController> revivedStage;
   int revivesThisStage = 0;
   int revives = 0, declines = 0, closes = 0, picks = 0;
+  /// The screens watched for each frame (held once found; searched for every few frames).
+  AutoplayLookup levelEnd{LevelEndScreenName};
+  AutoplayLookup joystickRoot{JoystickName};
+  AutoplayLookup offerScreen{OfferScreenName};
+  AutoplayLookup rewardScreen{RewardableScreenName};
+  AutoplayLookup rateUs{RateUsPopupName};
 };
 
 State& S() {
@@ -119,7 +127,7 @@ void Steer() {
   engine::GameObject* stick = s.joystickObject.Get();
   if (stick == nullptr || !stick->activeInHierarchy()) {
     // Looked up only while no stick is known; it is found again when the controls come back.
-    engine::GameObject* root = engine::GameObject::Find(JoystickName);
+    engine::GameObject* root = s.joystickRoot.Get();
     auto* j = root ? root->GetComponentInChildren<joystick::Joystick>() : nullptr;
     if (j == nullptr) {
       ReleaseStick();
@@ -169,8 +177,8 @@ void Steer() {
 /// The level-end screen: revive or decline, then the tap-time choice, then close.
 bool HandleLevelEnd() {
   State& s = S();
-  engine::GameObject* screen = engine::GameObject::Find(LevelEndScreenName);
-  if (screen == nullptr || !screen->activeInHierarchy()) return false;
+  engine::GameObject* screen = s.levelEnd.Get();
+  if (screen == nullptr) return false;
   ReleaseStick();
   LevelEndVisit& v = s.visit;
   if (v.screen.Get() != screen) {
@@ -232,8 +240,8 @@ bool HandleLevelEnd() {
 /// An upgrade offer: the first card, then apply. The obstacle's reward screen: close (one pick).
 bool HandleUpgrades() {
   State& s = S();
-  engine::GameObject* offer = engine::GameObject::Find(OfferScreenName);
-  if (offer != nullptr && offer->activeInHierarchy()) {
+  engine::GameObject* offer = s.offerScreen.Get();
+  if (offer != nullptr) {
     ReleaseStick();
     if (s.appliedOffer.Get() == offer) return true;  // hiding
     if (s.selectedOffer.Get() != offer) {
@@ -250,8 +258,8 @@ bool HandleUpgrades() {
     }
     return true;
   }
-  engine::GameObject* reward = engine::GameObject::Find(RewardableScreenName);
-  if (reward != nullptr && reward->activeInHierarchy()) {
+  engine::GameObject* reward = s.rewardScreen.Get();
+  if (reward != nullptr) {
     ReleaseStick();
     if (s.closedReward.Get() != reward && Press(Child(reward, "Content/Window/CloseButton"))) {
       s.closedReward = reward;
@@ -266,8 +274,8 @@ bool HandleUpgrades() {
 /// The rate-us dialog that a completed level may open: the bot closes it without rating.
 bool HandleRateUs() {
   State& s = S();
-  engine::GameObject* popup = engine::GameObject::Find(RateUsPopupName);
-  if (popup == nullptr || !popup->activeInHierarchy()) return false;
+  engine::GameObject* popup = s.rateUs.Get();
+  if (popup == nullptr) return false;
   ReleaseStick();
   if (s.closedRateUs.Get() != popup && Press(Child(popup, "Content/Window/CloseButton"))) {
     s.closedRateUs = popup;

@@ -6,13 +6,15 @@
 //    back to back at 1/60 s);
 //  - allocs/steady_frame: heap allocations per steady-state frame (counted by the global
 //    operator new of AllocationCounter.h), a steady-state frame being one with no bridge call
-//    (analytics event, crash key, ad report), no ad-network work, no level-state change and no
-//    chain unit fed into a chain or killed in it;
+//    (analytics event, crash key, ad report), no ad-network work, no level-state change, no
+//    object created (a unit built, a pooled effect grown) and no chain unit fed into a chain or
+//    killed in it;
 //  - allocs/active_frame and the counts of both kinds of frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 
 #include "app/Autoplay.h"
 #include "app/AutoplayLevel.h"
@@ -24,6 +26,7 @@
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Startup.h"
 #include "platform/engine/Time.h"
@@ -32,7 +35,9 @@
 
 namespace {
 
-std::uint64_t Activity() { return engine::bridge::FakeJava::TotalCalls() + engine::mediation::FakeNetwork::WorkRun(); }
+std::uint64_t Activity() {
+  return engine::bridge::FakeJava::TotalCalls() + engine::mediation::FakeNetwork::WorkRun() + engine::Object::IdsIssued();
+}
 
 /// Units in the stage's chains plus the units killed: it changes when a unit is fed or dies.
 long ChainCount() {
@@ -80,6 +85,7 @@ void BM_LevelThreeStage(benchmark::State& state) {
       return;
     }
     long steadyFrames = 0, steadyAllocs = 0, activeFrames = 0, activeAllocs = 0, stageFrames = 0;
+    const bool traceSites = std::getenv("CHAINCRAWL_ALLOC_SITES") != nullptr;
     const double gameStart = engine::Time::timeAsDouble();
     const auto wallStart = std::chrono::steady_clock::now();
     while (!ended && stageFrames < 60L * 600) {
@@ -87,19 +93,24 @@ void BM_LevelThreeStage(benchmark::State& state) {
       const std::uint64_t activityBefore = Activity();
       const int changesBefore = stateChanges;
       const long chainBefore = ChainCount();
+      bench::TraceSites(traceSites);
       engine::World::Step(options.dt);
+      bench::TraceSites(false);
       ++stageFrames;
       const long allocs = bench::threadAllocations - allocsBefore;
       if (Activity() == activityBefore && stateChanges == changesBefore && ChainCount() == chainBefore) {
         ++steadyFrames;
         steadyAllocs += allocs;
+        bench::KeepSites(true);
       } else {
+        bench::KeepSites(false);
         ++activeFrames;
         activeAllocs += allocs;
       }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double game = engine::Time::timeAsDouble() - gameStart;
+    if (traceSites) bench::PrintSites(std::atoi(std::getenv("CHAINCRAWL_ALLOC_SITES")));
     state.counters["stage_frames"] = static_cast<double>(stageFrames);
     state.counters["game_seconds"] = game;
     state.counters["sim_s_per_wall_s"] = wall > 0 ? game / wall : 0.0;

@@ -348,25 +348,46 @@ void GameObject::VisitTree(bool includeInactive, const std::function<bool(const 
 }
 
 namespace {
-GameObject* FindIn(bool (*match)(const GameObject&, std::string_view), std::string_view key) {
-  GameObject* found = nullptr;
-  for (int h : SceneAccess::LiveScenes()) {
-    for (auto& r : SceneAccess::Roots(h)) {
-      r->VisitTree(false, [&](const GameObject& g) {
-        if (!g.IsDestroyed() && match(g, key)) found = const_cast<GameObject*>(&g);
-        return found == nullptr;
-      });
-      if (found) return found;
-    }
-  }
+using Match = bool (*)(const GameObject&, std::string_view);
+
+/// The first live object of the tree under `g` (itself included) that matches, skipping inactive
+/// branches as VisitTree does; recursive without a std::function, so a lookup allocates nothing.
+GameObject* FindUnder(const GameObject& g, Match match, std::string_view key) {
+  if (!g.activeInHierarchy() && g.IsLive()) return nullptr;
+  if (!g.IsLive() && !g.activeSelf()) return nullptr;
+  if (!g.IsDestroyed() && match(g, key)) return const_cast<GameObject*>(&g);
+  for (std::size_t i = 0; i < g.childCount(); ++i)
+    if (GameObject* found = FindUnder(*g.GetChild(i), match, key)) return found;
   return nullptr;
+}
+
+GameObject* FindIn(Match match, std::string_view key) {
+  for (int i = 0; i < SceneAccess::LiveSceneCount(); ++i)
+    for (auto& r : SceneAccess::Roots(SceneAccess::LiveSceneAt(i)))
+      if (GameObject* found = FindUnder(*r, match, key)) return found;
+  return nullptr;
+}
+
+/// Whether `g`'s path ("Root/Child/Leaf") is `path`, compared from the leaf up without building it.
+bool PathIs(const GameObject& g, std::string_view path) {
+  const GameObject* node = &g;
+  while (node != nullptr) {
+    const std::string& n = node->name;
+    if (path.size() < n.size() || path.substr(path.size() - n.size()) != n) return false;
+    path.remove_suffix(n.size());
+    node = node->parent();
+    if (node == nullptr) return path.empty();
+    if (path.empty() || path.back() != '/') return false;
+    path.remove_suffix(1);
+  }
+  return path.empty();
 }
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   if (nameOrPath.find('/') != std::string_view::npos) {
     std::string_view p = nameOrPath.front() == '/' ? nameOrPath.substr(1) : nameOrPath;
-    return FindIn([](const GameObject& g, std::string_view k) { return g.Path() == k; }, p);
+    return FindIn(PathIs, p);
   }
   return FindIn([](const GameObject& g, std::string_view k) { return g.name == k; }, nameOrPath);
 }

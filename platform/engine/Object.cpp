@@ -5,11 +5,11 @@
 namespace engine {
 
 namespace {
-uint64_t NextId() {
-  static uint64_t next = 0;
-  return ++next;
-}
+uint64_t issuedIds = 0;
+uint64_t NextId() { return ++issuedIds; }
 }  // namespace
+
+uint64_t Object::IdsIssued() { return issuedIds; }
 
 Object::Object() : id(NextId()), tracker(std::make_shared<ObjectTracker>()) { tracker->object = this; }
 Object::Object(std::string n) : Object() { name = std::move(n); }

@@ -29,6 +29,9 @@ class Object {
 
   /// Unique within the process, never reused.
   uint64_t GetInstanceID() const { return id; }
+  /// How many objects were ever created (the last id issued): benchmarks tell a frame that
+  /// created objects from a steady one with it.
+  static uint64_t IdsIssued();
   /// True from the moment Destroy is requested (or the object is torn down).
   bool IsDestroyed() const { return tracker->object == nullptr; }
   const std::shared_ptr<ObjectTracker>& Tracker() const { return tracker; }

@@ -1,7 +1,7 @@
 #include "platform/engine/Routine.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <new>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -13,8 +13,10 @@ namespace engine {
 
 namespace {
 struct Registry {
-  std::vector<std::unique_ptr<RoutineState>> all;  // in start order
-  std::unordered_map<uint64_t, RoutineState*> byId;
+  std::vector<std::unique_ptr<RoutineState>> all;  // in start order, hence by ascending id
+  /// Finished states kept for reuse, and the list Compact collects them in (kept for its capacity).
+  std::vector<std::unique_ptr<RoutineState>> spare;
+  std::vector<std::unique_ptr<RoutineState>> collected;
   uint64_t nextId = 0;
   int resumeDepth = 0;  // > 0 while a routine runs or a pass iterates
   bool dirty = false;
@@ -26,7 +28,56 @@ Registry& Reg() {
 }
 constexpr double kTimeEpsilon = 1e-6;
 
+/// The running or finished-but-not-compacted state with this id, found by its place in `all`.
+RoutineState* Find(uint64_t id) {
+  auto& all = Reg().all;
+  auto it = std::lower_bound(all.begin(), all.end(), id,
+                             [](const std::unique_ptr<RoutineState>& s, uint64_t key) { return s->id < key; });
+  return it != all.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
+// Coroutine frames by size class of 64 bytes up to 4 KiB; larger frames go to the heap. Under
+// AddressSanitizer every frame goes to the heap, so a use after a routine ends is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+constexpr std::size_t kFrameClass = 64;
+constexpr std::size_t kFrameClasses = 64;
+struct FreeFrame {
+  FreeFrame* next;
+};
+struct FramePool {
+  FreeFrame* lists[kFrameClasses] = {};
+  ~FramePool() {
+    for (FreeFrame*& head : lists)
+      while (head != nullptr) ::operator delete(std::exchange(head, head->next));
+  }
+};
+FramePool& Frames() {
+  thread_local FramePool pool;
+  return pool;
+}
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t c = (size + kFrameClass - 1) / kFrameClass;
+  if (!kPoolFrames || c >= kFrameClasses) return ::operator new(size);
+  FreeFrame*& head = Frames().lists[c];
+  if (head != nullptr) return std::exchange(head, head->next);
+  return ::operator new(c * kFrameClass);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t c = (size + kFrameClass - 1) / kFrameClass;
+  if (!kPoolFrames || c >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  FreeFrame*& head = Frames().lists[c];
+  head = new (frame) FreeFrame{head};
+}
 
 void Routines::Finish(RoutineState* s) {
   if (s->finished) return;
@@ -96,16 +147,24 @@ bool WaitOver(RoutineState* s, int frame) {
 void Compact() {
   Registry& r = Reg();
   if (!r.dirty || r.resumeDepth > 0) return;
-  std::vector<std::unique_ptr<RoutineState>> dead;
-  auto it = std::stable_partition(r.all.begin(), r.all.end(),
-                                  [](const std::unique_ptr<RoutineState>& s) { return !s->finished; });
-  for (auto i = it; i != r.all.end(); ++i) {
-    r.byId.erase((*i)->id);
-    dead.push_back(std::move(*i));
+  // The finished states leave `all` (the others keep their order) before any frame is destroyed:
+  // a frame's locals may start or stop routines, and even compact again, while we go on.
+  std::vector<std::unique_ptr<RoutineState>> dead = std::move(r.collected);
+  dead.clear();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < r.all.size(); ++i) {
+    if (r.all[i]->finished) dead.push_back(std::move(r.all[i]));
+    else if (kept++ != i) r.all[kept - 1] = std::move(r.all[i]);
   }
-  r.all.erase(it, r.all.end());
+  r.all.resize(kept);
   r.dirty = false;
-  dead.clear();  // destroys the coroutine frames (their locals may start or stop routines)
+  for (auto& s : dead) {
+    s->root = Routine{};  // destroys the coroutine frames
+    *s = RoutineState{};
+    r.spare.push_back(std::move(s));
+  }
+  dead.clear();
+  if (r.collected.capacity() < dead.capacity()) r.collected = std::move(dead);
 }
 }  // namespace
 
@@ -129,7 +188,13 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 RoutineHandle Routines::Start(Routine routine, Behaviour* host) {
   if (!routine.valid()) return {};
   Registry& r = Reg();
-  auto owned = std::make_unique<RoutineState>();
+  std::unique_ptr<RoutineState> owned;
+  if (!r.spare.empty()) {
+    owned = std::move(r.spare.back());
+    r.spare.pop_back();
+  } else {
+    owned = std::make_unique<RoutineState>();
+  }
   RoutineState* s = owned.get();
   s->id = ++r.nextId;
   s->root = std::move(routine);
@@ -139,7 +204,6 @@ RoutineHandle Routines::Start(Routine routine, Behaviour* host) {
     s->hostTracker = host->Tracker();
     host->routines.push_back(s->id);
   }
-  r.byId[s->id] = s;
   r.all.push_back(std::move(owned));
   s->current = s->root.handle;
   Resume(s);
@@ -150,11 +214,8 @@ RoutineHandle Routines::Start(Routine routine, Behaviour* host) {
 
 void Routines::Stop(RoutineHandle handle) {
   if (!handle) return;
-  Registry& r = Reg();
-  auto it = r.byId.find(handle.id);
-  if (it == r.byId.end()) return;
-  RoutineState* s = it->second;
-  if (s->finished) return;
+  RoutineState* s = Find(handle.id);
+  if (s == nullptr || s->finished) return;
   s->stopRequested = true;
   if (!s->running) {
     Finish(s);
@@ -164,20 +225,17 @@ void Routines::Stop(RoutineHandle handle) {
 
 bool Routines::IsRunning(RoutineHandle handle) {
   if (!handle) return false;
-  auto it = Reg().byId.find(handle.id);
-  return it != Reg().byId.end() && !it->second->finished && !it->second->stopRequested &&
-         HostOk(it->second);
+  const RoutineState* s = Find(handle.id);
+  return s != nullptr && !s->finished && !s->stopRequested && HostOk(s);
 }
 
 void Routines::StopAllOf(Behaviour* host) {
   if (!host) return;
   std::vector<uint64_t> ids = std::move(host->routines);
   host->routines.clear();
-  Registry& r = Reg();
   for (uint64_t id : ids) {
-    auto it = r.byId.find(id);
-    if (it == r.byId.end()) continue;
-    RoutineState* s = it->second;
+    RoutineState* s = Find(id);
+    if (s == nullptr) continue;
     s->stopRequested = true;
     s->host = nullptr;  // its list is already cleared
     if (!s->running) Finish(s);
@@ -239,7 +297,6 @@ void Routines::Reset() {
   }
   r.dirty = true;
   Compact();
-  r.byId.clear();
 }
 
 

@@ -46,6 +46,10 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    /// Frames come from per-size free lists (kept by the thread), so a routine started each
+    /// frame allocates nothing once the lists hold a frame of its size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     std::coroutine_handle<> continuation;  // the routine awaiting this one
     RoutineState* state = nullptr;

@@ -123,6 +123,13 @@ std::vector<int> SceneAccess::LiveScenes() {
   return out;
 }
 
+int SceneAccess::LiveSceneCount() { return static_cast<int>(S().loaded.size()) + (S().persistent ? 1 : 0); }
+
+int SceneAccess::LiveSceneAt(int index) {
+  const auto& loaded = S().loaded;
+  return index < static_cast<int>(loaded.size()) ? loaded[static_cast<std::size_t>(index)] : S().persistent;
+}
+
 bool Scene::IsValid() const { return handle != 0 && SceneAccess::Get(handle) != nullptr; }
 bool Scene::isLoaded() const {
   SceneData* d = SceneAccess::Get(handle);

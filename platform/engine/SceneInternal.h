@@ -25,6 +25,9 @@ struct SceneAccess {
   static std::vector<std::unique_ptr<GameObject>>& Roots(int handle) { return Get(handle)->roots; }
   /// Every scene that holds live objects: the loaded ones in order, then the persistent one.
   static std::vector<int> LiveScenes();
+  /// The same list without a copy, for lookups: `LiveSceneAt(i)` for i below `LiveSceneCount()`.
+  static int LiveSceneCount();
+  static int LiveSceneAt(int index);
   static void Attach(GameObject* go, int handle) { go->SetSceneRecursive(handle); }
   static void Refresh(GameObject* go) { go->RefreshActive(); }
   /// Destroys the whole tree now (OnDisable, OnDestroy) and removes it from its parent or scene.

@@ -55,6 +55,7 @@ struct WorldState {
   BehaviourList updaters;     // those whose type overrides Update
   BehaviourList lateUpdaters; // those whose type overrides LateUpdate
   std::vector<Behaviour*> pendingStart;
+  std::vector<Behaviour*> startBatch;  // spare list with capacity for RunStarts
   std::vector<Queued> destroyQueue;
   std::vector<Hook> hooks[kPhases];  // by order, then by when they were added
   size_t running[kPhases] = {};      // index of the hook running in each phase (while it runs)
@@ -122,15 +123,27 @@ struct WorldAccess {
     WorldState& w = W();
     if (w.pendingStart.empty()) return;
     CallbackScope scope;
+    // The batch is taken out first: a Start may request more starts (they wait for the next
+    // frame). Both lists keep their capacity, so a frame with starts allocates nothing.
     std::vector<Behaviour*> batch;
+    batch.swap(w.startBatch);
+    batch.clear();
     batch.swap(w.pendingStart);
     for (Behaviour* b : batch) {
       if (!b) continue;
       b->startPending = false;
       if (b->started || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
       b->started = true;
-      Guarded("Start of " + (b->gameObject() ? b->gameObject()->name : std::string()), [&] { b->Start(); });
+      try {
+        b->Start();
+      } catch (...) {
+        Debug::LogCurrentException("Start of " + (b->gameObject() ? b->gameObject()->name : std::string()));
+      }
     }
+    // Whichever of the two has room becomes the next batch's list.
+    batch.clear();
+    if (w.pendingStart.empty() && w.pendingStart.capacity() < batch.capacity()) w.pendingStart.swap(batch);
+    w.startBatch.swap(batch);
   }
   static void RunUpdates(bool late) {
     WorldState& w = W();

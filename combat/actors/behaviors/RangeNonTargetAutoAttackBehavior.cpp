@@ -32,21 +32,27 @@ void RangeNonTargetAutoAttackBehavior::OnEnter() {
   // Without a weapon or the clip events there is no attack to wait for: holding the state would
   // keep the actor in it for ever.
   canExit = !(weapon && eventsReader);
-  if (eventsReader) {
-    started = eventsReader->OnAttackStarted().Subscribe([this] { OnAttackStarted(); });
-    released = eventsReader->OnAttackReleased().Subscribe([this] { OnAttackReleased(); });
-    ended = eventsReader->OnAttackEnded().Subscribe([this] { OnAttackEnded(); });
+  // The clip events are subscribed to on the first entry and kept (an attack state is entered
+  // for every shot); the handlers act only while the state is entered.
+  if (eventsReader && (subscribedReader != eventsReader || !started.Active())) {
+    subscribedReader = eventsReader;
+    started = eventsReader->OnAttackStarted().Subscribe([this] {
+      if (entered) OnAttackStarted();
+    });
+    released = eventsReader->OnAttackReleased().Subscribe([this] {
+      if (entered) OnAttackReleased();
+    });
+    ended = eventsReader->OnAttackEnded().Subscribe([this] {
+      if (entered) OnAttackEnded();
+    });
   }
+  entered = true;
   interactionData = Core::Characters::Interactions::InteractionData(actor ? actor->Owner() : nullptr, nullptr);
   damageData = generator.Generate(interactionData);
   if (weapon && weapon->Data() && animationProvider) animationProvider->Play(weapon->Data()->attackAnimation);
 }
 
-void RangeNonTargetAutoAttackBehavior::OnExit() {
-  started.Reset();
-  released.Reset();
-  ended.Reset();
-}
+void RangeNonTargetAutoAttackBehavior::OnExit() { entered = false; }
 
 void RangeNonTargetAutoAttackBehavior::OnAttackStarted() {
   canExit = false;

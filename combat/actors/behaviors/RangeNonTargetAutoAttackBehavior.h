@@ -55,6 +55,9 @@ class RangeNonTargetAutoAttackBehavior : public Core::States::StateBehavior {
   Core::Stats::IStatsProvider* statsProvider = nullptr;
   Core::Characters::Interactions::InteractionData interactionData;
   engine::Subscription started, released, ended;
+  /// The reader the three subscriptions are on, and whether the state is entered now.
+  Core::Animations::ICombatAnimationEventsReader* subscribedReader = nullptr;
+  bool entered = false;
 };
 
 }  // namespace Core::Characters::Behaviors
