@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace app {
 
@@ -83,8 +84,11 @@ bool AutoplayInventory::Step() {
     return true;
   }
   // A merge-complete pop-up covers the screen until it is closed.
+  // Tapped where the button shows: a second pop-up opened over the first takes the tap.
   if (engine::GameObject* popup = engine::GameObject::Find("InventoryMergeCompleteScreen")) {
-    if (Press(popup->FindChild("Content/Window/CloseButton"))) ++s.actions;
+    engine::GameObject* close = popup->FindChild("Content/Window/CloseButton");
+    engine::RectTransform* rect = close ? engine::RectTransform::Of(close->transform()) : nullptr;
+    if (rect != nullptr && engine::EventSystem::ClickAt(engine::RectTransformUtility::ScreenCenter(rect)).clicked) ++s.actions;
     return true;
   }
   // A button with work to do is pressed once it takes the click (the screen may still be

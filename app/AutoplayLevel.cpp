@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "gameplay/chains/ChainUnitPart.h"
 #include "gameplay/chains/ChainUnitsController.h"
 #include "gameplay/levels/LevelController.h"
+#include "meta/inventory/ui/InventoryUIProvider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -74,6 +76,14 @@ struct State {
   AutoplayLookup offerScreen{OfferScreenName};
   AutoplayLookup rewardScreen{RewardableScreenName};
   AutoplayLookup rateUs{RateUsPopupName};
+  /// The offer pop-ups the game may open over a stage or the menu; the bot closes them unbought.
+  AutoplayLookup offers[3] = {AutoplayLookup{"OfferNoAds"}, AutoplayLookup{"OfferDestroyAds"},
+                              AutoplayLookup{"OfferLegendaryPack"}};
+  /// The inventory's pop-ups, which can outlast the inventory visit: merge complete, item details.
+  AutoplayLookup inventoryPopups[2] = {AutoplayLookup{"InventoryMergeCompleteScreen"}, AutoplayLookup{"InventoryItemPanel"}};
+  engine::Ref<engine::GameObject> closedOffer;
+  int closedOfferFrame = 0;
+  int offersClosed = 0;
 };
 
 State& S() {
@@ -91,7 +101,44 @@ engine::GameObject* Child(engine::GameObject* root, std::string_view relative) {
   return t->gameObject();
 }
 
-bool Press(engine::GameObject* button) { return button != nullptr && engine::EventSystem::Click(button).clicked; }
+/// Frames in a row a press may fail before the bot says why (once per run of failures).
+constexpr int ReportFailedPressAfterFrames = 600;
+
+struct PressFailures {
+  engine::Ref<engine::GameObject> button;
+  int frames = 0;
+  bool reported = false;
+};
+
+PressFailures& Failures() {
+  static PressFailures failures;
+  return failures;
+}
+
+/// Presses a button as a tap on it; a button that keeps refusing the tap for ten seconds of frames
+/// is named in a warning with the reason (a pop-up over it, say), so a stuck run says why.
+bool Press(engine::GameObject* button, bool atItsPlace = false) {
+  if (button == nullptr) return false;
+  engine::ClickResult result = engine::EventSystem::Click(button);
+  // A pop-up's button is tapped where it shows: the tap lands on whichever copy of the pop-up is
+  // on top (a second one opened over the first covers the first one's button).
+  if (!result.clicked && atItsPlace) {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(button->transform()))
+      result = engine::EventSystem::ClickAt(engine::RectTransformUtility::ScreenCenter(rect));
+  }
+  PressFailures& f = Failures();
+  if (result.clicked) {
+    f = PressFailures{};
+    return true;
+  }
+  if (f.button.Get() != button) f = PressFailures{button, 0, false};
+  if (++f.frames >= ReportFailedPressAfterFrames && !f.reported) {
+    f.reported = true;
+    engine::Debug::LogWarning("Autoplay: " + button->Path() + " has not taken a press for " +
+                              std::to_string(f.frames) + " frames: " + result.reason + ".");
+  }
+  return false;
+}
 
 void ReleaseStick() {
   State& s = S();
@@ -284,7 +331,40 @@ bool HandleRateUs() {
   return true;
 }
 
+/// An offer pop-up (no ads, destroy ads, the legendary pack): closed without buying. It is
+/// handled first: while it is up it takes the presses meant for the screens under it.
+bool HandleOffers() {
+  State& s = S();
+  for (AutoplayLookup& lookup : s.offers) {
+    engine::GameObject* popup = lookup.Get();
+    if (popup == nullptr) continue;
+    ReleaseStick();
+    // Pressed again a second after a press that did not close it (the tap may land while it opens).
+    const int frame = engine::Time::frameCount();
+    if (s.closedOffer.Get() == popup && frame - s.closedOfferFrame < 60) return true;
+    if (Press(Child(popup, "Content/Window/Close"), true)) {
+      s.closedOffer = popup;
+      s.closedOfferFrame = frame;
+      ++s.offersClosed;
+      engine::Debug::Log("Autoplay: closed the offer " + popup->name + ".");
+    }
+    return true;
+  }
+  // The inventory's pop-ups are left alone while the inventory is open (its visit and the
+  // tutorial use them); outside it they only cover other screens.
+  for (AutoplayLookup& lookup : s.inventoryPopups) {
+    if (Core::InventorySystem::Inventory::UI::InventoryUIProvider::inventoryScreen) break;
+    engine::GameObject* popup = lookup.Get();
+    if (popup == nullptr) continue;
+    ReleaseStick();
+    if (Press(Child(popup, "Content/Window/CloseButton"), true)) engine::Debug::Log("Autoplay: closed the pop-up " + popup->name + ".");
+    return true;
+  }
+  return false;
+}
+
 void Step() {
+  if (HandleOffers()) return;
   if (HandleRateUs()) return;
   if (HandleLevelEnd()) return;
   if (HandleUpgrades()) return;
@@ -297,6 +377,7 @@ void AutoplayLevel::Install(unsigned seed) {
   if (s.installed) return;
   s.installed = true;
   s.rng.seed(seed);
+  Failures() = PressFailures{};
   // After the canvases are laid out and after the Play press (order 100).
   s.hook = engine::World::AddHook(engine::FramePhase::LateUpdate, 110, [] { Step(); });
 }

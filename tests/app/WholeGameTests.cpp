@@ -2,9 +2,11 @@
 // cleanly, every level end passes the run's invariants, every tutorial chain reaches its end, and
 // the log and the analytics events show each thing the bot is meant to do.
 //
-// The session runs when CHAINCRAWL_SESSION_LEVELS is set (scripts/soak sets 30): under the
-// sanitizers the game simulates only about ten seconds of play per wall second, so 30 levels take
-// longer than an ordinary test may.
+// The session runs when CHAINCRAWL_SESSION_LEVELS is set. It plays the executable named by
+// CHAINCRAWL_SESSION_EXE when that is set, else this build's: scripts/test builds the optimised
+// game and plays 30 levels with it (under the sanitizers the game simulates only about ten seconds
+// of play per wall second, so 30 levels take longer than an ordinary test may); scripts/soak plays
+// 30 levels with the sanitizer build as well.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -48,26 +50,60 @@ int CountMatching(const std::vector<std::string>& lines, const std::regex& patte
   return n;
 }
 
+/// The game to play: CHAINCRAWL_SESSION_EXE when set, else the one built with these tests.
+std::string SessionExecutable() {
+  const char* v = std::getenv("CHAINCRAWL_SESSION_EXE");
+  return v != nullptr && *v != '\0' ? std::string(v) : std::string(CHAINCRAWL_EXE);
+}
+
 bool Contains(const std::string& text, const std::string& fragment) { return text.find(fragment) != std::string::npos; }
 
-/// Every tutorial chain of the content: its record key and the ids of its tasks, in order.
+/// Every tutorial chain of the content: its record key and the ids of the tasks it records (the
+/// tasks whose component does not set "disableSaves"), in order.
 struct Chain {
   std::string key;
   std::vector<std::string> tasks;
 };
 
-void FindChains(const nlohmann::json& object, std::vector<Chain>& out) {
+/// The component of the task object that `path` ("Chain/Tasks/3_Wait") names under `root`.
+const nlohmann::json* TaskComponent(const nlohmann::json& root, const std::string& path) {
+  const nlohmann::json* node = &root;
+  std::string rest = path;
+  if (rest.rfind(root.value("name", "") + "/", 0) != 0) return nullptr;
+  rest = rest.substr(root.value("name", "").size() + 1);
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string part = rest.substr(0, slash);
+    rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+    const nlohmann::json* next = nullptr;
+    const auto children = node->find("children");
+    if (children == node->end() || !children->is_array()) return nullptr;
+    for (const nlohmann::json& child : *children)
+      if (child.value("name", "") == part) next = &child;
+    if (next == nullptr) return nullptr;
+    node = next;
+  }
+  const auto components = node->find("components");
+  if (components == node->end() || !components->is_array() || components->empty()) return nullptr;
+  return &(*components)[0];
+}
+
+void FindChains(const nlohmann::json& root, const nlohmann::json& object, std::vector<Chain>& out) {
   if (!object.is_object()) return;
   if (object.contains("components")) {
     for (const nlohmann::json& c : object["components"]) {
       if (c.value("$type", "") != "Core.TaskSystem.TaskController") continue;
       Chain chain{c.value("uniqueID", ""), {}};
-      for (const nlohmann::json& t : c.value("tasks", nlohmann::json::array())) chain.tasks.push_back(t.value("uniqueID", ""));
+      for (const nlohmann::json& t : c.value("tasks", nlohmann::json::array())) {
+        const nlohmann::json* task = t.contains("task") ? TaskComponent(root, t["task"].value("$ref", "")) : nullptr;
+        if (task != nullptr && task->value("disableSaves", false)) continue;
+        chain.tasks.push_back(t.value("uniqueID", ""));
+      }
       out.push_back(chain);
     }
   }
   if (object.contains("children"))
-    for (const nlohmann::json& child : object["children"]) FindChains(child, out);
+    for (const nlohmann::json& child : object["children"]) FindChains(root, child, out);
 }
 
 std::vector<Chain> TutorialChains() {
@@ -75,7 +111,8 @@ std::vector<Chain> TutorialChains() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(CHAINCRAWL_SOURCE_DIR) +
                                                                          "/content/prefabs/ui/tutorial")) {
     if (entry.path().extension() != ".json") continue;
-    FindChains(nlohmann::json::parse(ReadFile(entry.path().string())), chains);
+    const nlohmann::json root = nlohmann::json::parse(ReadFile(entry.path().string()));
+    FindChains(root, root, chains);
   }
   return chains;
 }
@@ -90,10 +127,13 @@ struct WholeGame : ::testing::Test {
 
 TEST_F(WholeGame, ThirtyLevelsFromAFreshInstallKeepEveryInvariant) {
   const int Levels = SessionLevels();
-  if (Levels == 0) GTEST_SKIP() << "set CHAINCRAWL_SESSION_LEVELS to play the session (scripts/soak plays 30)";
+  if (Levels == 0) GTEST_SKIP() << "set CHAINCRAWL_SESSION_LEVELS to play the session (scripts/test plays 30)";
+  const std::string game = SessionExecutable();
+  ASSERT_TRUE(std::filesystem::exists(game)) << game;
+  std::cout << "Playing " << Levels << " level ends with " << game << "." << std::endl;
   const auto start = std::chrono::steady_clock::now();
   testsupport::ProcessResult r =
-      RunProcess(CHAINCRAWL_EXE, {"--headless", "--levels", std::to_string(Levels), "--seed", "7", "--data-dir", data,
+      RunProcess(game, {"--headless", "--levels", std::to_string(Levels), "--seed", "7", "--data-dir", data,
                                   "--events-file", events, "--log-file", log});
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "The " << Levels << "-level run took " << seconds << " s of wall time." << std::endl;
@@ -106,7 +146,7 @@ TEST_F(WholeGame, ThirtyLevelsFromAFreshInstallKeepEveryInvariant) {
   EXPECT_EQ(CountMatching(out, std::regex("FAILED")), 0) << r.out;
   EXPECT_TRUE(Contains(r.out, "Invariants over " + std::to_string(Levels) + " level ends: ok")) << r.out;
 
-  // Every tutorial chain the run started recorded its last task; the first level's opening and
+  // Every tutorial chain the run started recorded its last recorded task; the first level's opening and
   // the talents introduction are started by the levels every run reaches.
   const std::vector<Chain> chains = TutorialChains();
   ASSERT_FALSE(chains.empty());

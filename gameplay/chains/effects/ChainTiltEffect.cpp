@@ -54,6 +54,7 @@ void ChainTiltEffect::ApplyTiltEffect() {
   // Each rotator's world position is read once (the list only grows to the longest chain, so a
   // steady frame allocates nothing). Turning a rotator does not move the others.
   positions.resize(n);
+  tilts.resize(n);
   for (size_t i = 0; i < n; ++i) positions[i] = snakeParts[i]->position();
   for (size_t i = 1; i < n; ++i) {
     engine::Transform* part = snakeParts[i];
@@ -62,10 +63,20 @@ void ChainTiltEffect::ApplyTiltEffect() {
     const engine::Vector3 ahead = i + 1 < n ? positions[i + 1] - here : engine::Vector3{};
     const float roll = std::clamp(SignedAngleAboutForward(back, ahead), -tiltZAmount, tiltZAmount);
     const float sway = tiltAmount * std::sin(time * tiltSpeed + static_cast<float>(i));
-    const engine::Vector3 euler = part->localEulerAngles();
-    const float x = LerpAngle(Wrap360(euler.x), sway, dt * tiltSpeed);
-    const float z = LerpAngle(Wrap360(euler.z), roll, dt * tiltZSpeed);
+    // The angles this effect set last, unless something else turned the rotator since (or the
+    // list changed): then they are read back from the rotation.
+    Tilt& tilt = tilts[i];
+    float fromX = tilt.x, fromZ = tilt.z;
+    const engine::Quaternion& now = part->localRotation;
+    if (!tilt.valid || now.x != tilt.set.x || now.y != tilt.set.y || now.z != tilt.set.z || now.w != tilt.set.w) {
+      const engine::Vector3 euler = part->localEulerAngles();
+      fromX = Wrap360(euler.x);
+      fromZ = Wrap360(euler.z);
+    }
+    const float x = LerpAngle(fromX, sway, dt * tiltSpeed);
+    const float z = LerpAngle(fromZ, roll, dt * tiltZSpeed);
     part->SetLocalEulerAngles({x, 0.0f, z});
+    tilt = Tilt{part->localRotation, Wrap360(x), Wrap360(z), true};
   }
 }
 

@@ -44,5 +44,13 @@ class ChainTiltEffect : public ChainEffect {
   engine::Routine UpdateRoutine();
   std::vector<engine::Transform*> snakeParts;
   std::vector<engine::Vector3> positions;
+  /// Per rotator: the local rotation this effect set last and the angles it was made from, so the
+  /// angles are not read back from the rotation while nothing else turned the rotator.
+  struct Tilt {
+    engine::Quaternion set;
+    float x = 0, z = 0;
+    bool valid = false;
+  };
+  std::vector<Tilt> tilts;
   engine::RoutineHandle updateRoutine;
 };

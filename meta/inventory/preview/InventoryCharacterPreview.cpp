@@ -39,7 +39,11 @@ void InventoryCharacterPreview::EquipItem(const std::string& uniqueID) {
 void InventoryCharacterPreview::UnequipItem(const std::string& uniqueID) {
   const InventoryItemData* data = InventoryService::GetItemData(uniqueID);
   if (!data) {
-    engine::Debug::LogError("InventoryCharacterPreview: no catalogue entry for item <" + uniqueID + ">.", gameObject());
+    // The item has left the inventory already (a merge takes its parts away as it unequips
+    // them): which part it was is unknown, so the preview is dressed again from what is equipped.
+    engine::Debug::Log("InventoryCharacterPreview: item <" + uniqueID + "> is gone; the preview is dressed again.");
+    for (const auto& [type, part] : defaultSkinPartByType) UpdateSkinPart(part);
+    SetEquippedItems();
     return;
   }
   if (!data->isSkinPart) return;

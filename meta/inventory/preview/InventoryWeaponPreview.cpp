@@ -39,7 +39,11 @@ void InventoryWeaponPreview::EquipItem(const std::string& uniqueID) {
 void InventoryWeaponPreview::UnequipItem(const std::string& uniqueID) {
   const InventoryItemData* data = InventoryService::GetItemData(uniqueID);
   if (!data) {
-    engine::Debug::LogError("InventoryWeaponPreview: no catalogue entry for item <" + uniqueID + ">.", gameObject());
+    // The item has left the inventory already (a merge takes it away as it unequips it): the
+    // preview shows again what is equipped now.
+    engine::Debug::Log("InventoryWeaponPreview: item <" + uniqueID + "> is gone; the preview shows what is equipped.");
+    RemoveWeapon();
+    SetEquippedItems();
     return;
   }
   if (!data->isWeaponSkin) return;

@@ -39,9 +39,20 @@ void UnmaskUIProvider::ManualAwake() {
       [this](const std::string& id, InventoryHelperAutoOptionsTutorial::InventoryHelperAutoOption* helper) {
         engine::Transform* button = nullptr;
         if (helper != nullptr) button = helper->InvokeButton() ? helper->InvokeButton()->transform() : helper->transform();
+        // A tutorial's spotlight that is up keeps the screen: the nudge waits for another visit
+        // (refusing it would log an error, and its hide would take the tutorial's spotlight down).
+        if (unmaskScreen) {
+          engine::Debug::Log("UnmaskUIProvider: the inventory nudge waits; another spotlight is up.");
+          return;
+        }
         Show(NudgeSettings(id, button));
+        nudgeScreen = unmaskScreen;
       });
-  nudgeRequests += InventoryHelperAutoOptionsTutorial::HideSpotlightRequest.Subscribe([] { Hide(); });
+  nudgeRequests += InventoryHelperAutoOptionsTutorial::HideSpotlightRequest.Subscribe([this] {
+    // Only the nudge's own spotlight goes.
+    if (unmaskScreen && nudgeScreen.Get() == unmaskScreen.Get()) Hide();
+    nudgeScreen.Reset();
+  });
 }
 
 void UnmaskUIProvider::Show(const UnmaskSettings& settings) {

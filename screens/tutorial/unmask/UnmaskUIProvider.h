@@ -94,6 +94,8 @@ class UnmaskUIProvider : public Core::UI::Providers::UIProviderBase, public Core
   bool isDisplayed = false;
   engine::Ref<UIUnmaskScreen> hidingScreen;
   engine::SubscriptionSet nudgeRequests;
+  /// The spotlight the nudge put up (null when the one shown is a tutorial's).
+  engine::Ref<UIUnmaskScreen> nudgeScreen;
   static inline engine::Ref<UIUnmaskScreen> unmaskScreen;
   static inline engine::Ref<UnmaskUIProvider> instance;
 };

@@ -239,6 +239,35 @@ TEST_F(PreviewTest, AMissingDefaultPartOrCatalogueEntryIsLoggedAndChangesNothing
   EXPECT_EQ(Held(), "");
 }
 
+// A merge stores its result before it tells that the merged items were unequipped: the previews
+// hear of items already gone, and dress again from what is equipped, with no error.
+TEST_F(PreviewTest, AMergeOfEquippedItemsLeavesThePreviewsDressedFromWhatIsEquipped) {
+  const std::string helmet = Add("helmet_A");
+  const std::string gun = Add("gun_01");
+  InventoryService::EquipItem(helmet, true);
+  InventoryService::EquipItem(gun, true);
+  Open();
+  ASSERT_EQ(head->sharedMesh, helmetA.get());
+  ASSERT_NE(Held(), "");
+  std::vector<InventoryItem> helmets{*InventoryService::GetItem(helmet)};
+  for (int i = 1; i < InventoryService::MergeItemsCount; ++i) helmets.push_back(*InventoryService::GetItem(Add("helmet_A")));
+  std::vector<InventoryItem> guns{*InventoryService::GetItem(gun)};
+  for (int i = 1; i < InventoryService::MergeItemsCount; ++i) guns.push_back(*InventoryService::GetItem(Add("gun_01")));
+  engine::Debug::ClearCapture();
+  const std::string helmetResult = InventoryService::MergeItems(helmets);
+  const std::string gunResult = InventoryService::MergeItems(guns);
+  ASSERT_FALSE(helmetResult.empty());
+  ASSERT_FALSE(gunResult.empty());
+  EXPECT_FALSE(engine::Debug::Contains(engine::LogType::Error, "no catalogue entry"));
+  // The results are equipped in the merged items' places: the previews show what they show.
+  const InventoryItemData* helmetData = InventoryService::GetItemData(helmetResult);
+  ASSERT_NE(helmetData, nullptr);
+  EXPECT_EQ(head->sharedMesh, helmetData->isSkinPart ? helmetData->skinPartData.mesh : ownHead.get());
+  const InventoryItemData* gunData = InventoryService::GetItemData(gunResult);
+  ASSERT_NE(gunData, nullptr);
+  EXPECT_EQ(Held() != "", gunData->isWeaponSkin && gunData->inventoryWeaponPrefab != nullptr);
+}
+
 TEST_F(PreviewTest, TheWeaponHolderSeesTheEquippedWeaponAndItsEvents) {
   using Core::Weapons::IWeaponInventory;
   ASSERT_NE(IWeaponInventory::Instance, nullptr);
