@@ -462,4 +462,27 @@ TEST_F(SpotlightTest, TheInventoryNudgePointsTheSpotlightAtTheButtonAndThePressT
   EXPECT_EQ(engine::Prefs::GetString("inventory_auto_options_tutorial"), "{\"ignoreCount\":1,\"usageCount\":1}");
 }
 
+// A tutorial's spotlight that is up when the inventory opens keeps the screen: the nudge waits,
+// with no error line, and the nudge's hide (its button pressed) leaves the tutorial's spotlight.
+TEST_F(SpotlightTest, TheInventoryNudgeWaitsWhileATutorialSpotlightIsUpAndLeavesItUp) {
+  Boot(5);
+  Asset<MenuUIProvider>("data/ui/MenuUIProvider")->ManualAwake();
+  Asset<InventoryUIProvider>("data/ui/InventoryUIProvider")->ManualAwake();
+  engine::Prefs::SetString("inventory_auto_options_tutorial", "{\"ignoreCount\":1,\"usageCount\":0}");
+  InventoryService::AddRandomItems(InventoryRarity::Common, 1);
+  UnmaskUIProvider::Show(OnElement());
+  RunFor(0.5);
+  ASSERT_NE(Screen(), nullptr);
+  Core::UIUnmaskScreen* tutorials = Screen();
+  InventoryUIProvider::ShowInventory();
+  RunFor(0.5);
+  EXPECT_EQ(Screen(), tutorials);
+  EXPECT_EQ(UnmaskUIProvider::TargetTransform(), element->transform());
+  EXPECT_EQ(Errors(RefusedLine), 0u);
+  InventoryHelperAutoOptionsTutorial::HideSpotlightRequest();
+  RunFor(0.5);
+  EXPECT_EQ(Screen(), tutorials);
+  EXPECT_TRUE(provider->IsDisplayed());
+}
+
 }  // namespace
