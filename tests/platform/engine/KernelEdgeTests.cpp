@@ -339,6 +339,36 @@ TEST_F(KernelEdgeTest, RoutineThatStopsItselfEndsAtItsNextWait) {
   EXPECT_EQ(Routines::Count(), 0u);
 }
 
+Routine CountFrames(int frames, int& steps) {
+  for (int i = 0; i < frames; ++i) {
+    ++steps;
+    co_await NextFrame();
+  }
+}
+
+// Routines reuse the memory of routines that ended: a handle of an ended routine names nothing,
+// even when a new routine took its place, and many short routines in a row leave none behind.
+TEST_F(KernelEdgeTest, EndedRoutinesHandlesNameNothingOnceTheirPlaceIsReused) {
+  int firstSteps = 0, secondSteps = 0;
+  RoutineHandle first = StartRoutine(CountFrames(1, firstSteps));
+  world.RunFrames(2);
+  ASSERT_FALSE(IsRunning(first));
+  RoutineHandle second = StartRoutine(CountFrames(5, secondSteps));
+  EXPECT_NE(first, second);
+  StopRoutine(first);  // the ended one: the new one goes on
+  EXPECT_TRUE(IsRunning(second));
+  world.RunFrames(10);
+  EXPECT_EQ(secondSteps, 5);
+  int total = 0;
+  for (int round = 0; round < 200; ++round) {
+    StartRoutine(CountFrames(round % 3, total));
+    world.Step();
+  }
+  world.RunFrames(4);
+  EXPECT_EQ(total, 199);  // 0 + 1 + 2 + 0 + ... over 200 rounds
+  EXPECT_EQ(Routines::Count(), 0u);
+}
+
 Routine WaitFor(std::function<bool()> pred, std::vector<std::string>& log) {
   log.push_back("waiting");
   co_await WaitUntil(std::move(pred));

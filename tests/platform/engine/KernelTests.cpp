@@ -499,4 +499,30 @@ TEST_F(KernelTest, SiblingsStayFindableWhileTheirObjectIsDestroyed) {
   EXPECT_EQ(SiblingUser::foundOnDestroy, 1);
 }
 
+// A lookup by path matches the whole path from a root, name by name; by name, the first active
+// object in scene order.
+TEST_F(KernelTest, LookupsByPathMatchWholeNamesFromTheRootAndSkipInactiveBranches) {
+  GameObject* top = GameObject::Create("Top");
+  GameObject* root = GameObject::Create("Root");
+  GameObject* b = GameObject::Create("B", root->transform());
+  GameObject* ab = GameObject::Create("AB", root->transform());
+  GameObject* deep = GameObject::Create("B", GameObject::Create("Root", top->transform())->transform());
+  GameObject* xroot = GameObject::Create("XRoot");
+  GameObject::Create("B", xroot->transform());
+  struct Case {
+    const char* path;
+    GameObject* expected;
+  };
+  for (const Case& c : {Case{"Root/B", b}, Case{"/Root/B", b}, Case{"Root/AB", ab}, Case{"Top/Root/B", deep},
+                        Case{"oot/B", nullptr}, Case{"Root/", nullptr}, Case{"Root//B", nullptr},
+                        Case{"Top/Root/B/C", nullptr}, Case{"X/Root/B", nullptr}}) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(GameObject::Find(c.path), c.expected);
+  }
+  EXPECT_EQ(GameObject::Find("B"), deep);  // Top comes first in the scene
+  top->SetActive(false);                     // an inactive branch is not searched
+  EXPECT_EQ(GameObject::Find("Top/Root/B"), nullptr);
+  EXPECT_EQ(GameObject::Find("B"), b);
+}
+
 }  // namespace
