@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Random.h"
+#include "platform/pool/FreeListAllocator.h"
 
 namespace Core::Characters::Behaviors {
 
@@ -19,7 +20,9 @@ float ValueOr0(Core::Stats::IStatsProvider* stats, StatType type) {
 }  // namespace
 
 std::shared_ptr<DamageData> DamageDataGenerator::Generate(const Core::Characters::Interactions::IInteractionData& interaction) {
-  auto data = std::make_shared<DamageData>(interaction.GetInteractor(), ValueOr0(statsProvider, StatType::AttackDamage));
+  // A record per shot: from the free list, so a steady volley allocates nothing.
+  auto data = std::allocate_shared<DamageData>(pool::FreeListAllocator<DamageData>{}, interaction.GetInteractor(),
+                                               ValueOr0(statsProvider, StatType::AttackDamage));
   float chance = ValueOr0(statsProvider, StatType::CriticalChance);
   if (chance > engine::Random::value()) {
     data->damageEffects.emplace_back(DamageEffectType::Critical,

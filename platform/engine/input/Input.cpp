@@ -1,7 +1,6 @@
 #include "platform/engine/input/Input.h"
 
 #include <algorithm>
-#include <deque>
 #include <set>
 
 #include "platform/engine/Debug.h"
@@ -21,7 +20,10 @@ struct DeviceEvent {
 };
 
 struct InputState {
-  std::deque<DeviceEvent> queue;
+  /// Events not applied yet: queue[queueHead..]. A vector with a read index keeps its capacity,
+  /// so queuing a frame's events allocates nothing once it has grown.
+  std::vector<DeviceEvent> queue;
+  size_t queueHead = 0;
 
   // Mouse as driven by mouse events.
   Vector2 mouse;
@@ -140,10 +142,13 @@ void Input::ReadFrame() {
   s.keysUp.clear();
 
   s.changed.clear();
-  while (!s.queue.empty()) {
-    if (!Apply(s.queue.front(), s.changed)) break;
-    s.queue.pop_front();
+  while (s.queueHead < s.queue.size()) {
+    if (!Apply(s.queue[s.queueHead], s.changed)) break;
+    ++s.queueHead;
   }
+  // What was applied leaves the list; what waits for the next frame moves to its front.
+  s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(s.queueHead));
+  s.queueHead = 0;
 
   float dt = Time::unscaledDeltaTime();
   for (size_t i = 0; i < s.touches.size(); ++i) {
@@ -208,7 +213,7 @@ void Input::Tap(Vector2 position, int fingerId) {
   BeginTouch(fingerId, position);
   EndTouch(fingerId);
 }
-size_t Input::PendingEvents() { return S().queue.size(); }
+size_t Input::PendingEvents() { return S().queue.size() - S().queueHead; }
 
 void Input::Reset() { S() = InputState{}; }
 

@@ -144,10 +144,14 @@ void RectTransform::SyncTree() {
 }
 
 void RectTransform::SyncChain() {
-  std::vector<RectTransform*> chain;
-  for (Transform* t = this; t; t = t->parent())
-    if (auto* r = RectTransform::Of(t)) chain.push_back(r);
-  for (size_t i = chain.size(); i > 0; --i) chain[i - 1]->Sync();
+  // The nearest rect above syncs its own chain first (parents before children); recursing instead
+  // of listing the chain keeps a sync free of allocations.
+  for (Transform* t = parent(); t; t = t->parent())
+    if (auto* r = RectTransform::Of(t)) {
+      r->SyncChain();
+      break;
+    }
+  Sync();
 }
 
 void RectTransform::ForceUpdateRectTransforms() {
