@@ -252,7 +252,8 @@ int RunHost(const std::vector<std::string>& args) {
     // The picture asked for is of that screen: the last frame of a run that did not show it
     // would pass for it, so none is written.
     engine::Debug::LogError(shotState == ShotScreen::ClosedEarly
-                                ? "\"" + o.screenshotOn + "\" closed before its show animations were over; no screenshot was written."
+                                ? "\"" + o.screenshotOn +
+                                      "\" closed before its show animations were over; no screenshot was written."
                                 : "\"" + o.screenshotOn + "\" never opened in " + std::to_string(frames) +
                                       " frames; no screenshot was written.");
     failure = 1;

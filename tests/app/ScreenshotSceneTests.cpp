@@ -2,7 +2,8 @@
 // reports beside them. Level 1 played by the bot: where the main camera projects the chain parts
 // and the player's character their colours show, and a button no other graphic covers shows its
 // image's colour. The menu of a later level, taken when the level bar opens: the bar's text is
-// drawn inside its rectangle, and the bar's ends, where no letter reaches, are plain.
+// drawn inside its rectangle, the bar's ends, where no letter reaches, are plain, and the player
+// and the buttons show as in play.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,6 +101,21 @@ class Screenshot : public ::testing::Test {
     taken = true;
   }
 
+  /// The player's character is on the screen, and its body shows its own colour where its
+  /// middle projects (a shot leaving the weapon may cross one side of it, not every pixel
+  /// around the middle).
+  void ExpectThePlayerShowsItsColour() const {
+    const engine::Color playerColor(0.95f, 0.55f, 0.15f, 1);
+    int bodies = 0;
+    for (const nlohmann::json& body : scene["player"]) {
+      if (!picture.Inside(body["x"], body["y"], 3)) continue;
+      ++bodies;
+      EXPECT_TRUE(Near(ColorOf(body["color"]), playerColor, 0.01f)) << body.dump();
+      EXPECT_TRUE(picture.ShowsAround(body["x"], body["y"], ColorOf(body["color"]))) << body.dump();
+    }
+    EXPECT_GE(bodies, 1) << "the player is not on the screen: " << scene.dump();
+  }
+
   /// Some button nothing covers is mostly its image's colour (its label aside).
   void ExpectAnUncoveredButtonShowsItsColour() const {
     ASSERT_FALSE(scene["buttons"].empty()) << scene.dump();
@@ -132,18 +148,7 @@ TEST_F(Screenshot, LevelOneInAWindowShowsTheSceneWhereTheCameraAndTheUIPutIt) {
   ASSERT_GE(parts, 3) << "level 1 is not being played: " << scene.dump();
   EXPECT_GE(shown * 10, parts * 7) << shown << " of " << parts << " chain parts show their colour";
 
-  // The player's character: its body shows its own colour where its middle projects (a shot
-  // leaving the weapon may cross one side of it, not every pixel around the middle).
-  const engine::Color playerColor(0.95f, 0.55f, 0.15f, 1);
-  int bodies = 0;
-  for (const nlohmann::json& body : scene["player"]) {
-    if (!picture.Inside(body["x"], body["y"], 3)) continue;
-    ++bodies;
-    EXPECT_TRUE(Near(ColorOf(body["color"]), playerColor, 0.01f)) << body.dump();
-    EXPECT_TRUE(picture.ShowsAround(body["x"], body["y"], ColorOf(body["color"]))) << body.dump();
-  }
-  EXPECT_GE(bodies, 1) << "the player is not on the screen: " << scene.dump();
-
+  ExpectThePlayerShowsItsColour();
   ExpectAnUncoveredButtonShowsItsColour();
 }
 
@@ -182,6 +187,7 @@ TEST_F(Screenshot, TheMenuOfALaterLevelShowsTheLevelBarsTextInsideItsRectangle) 
   EXPECT_GE(lettered, 0.05f) << bar.dump();
   EXPECT_LE(lettered, 0.7f) << "a block, not letters: " << bar.dump();
 
+  ExpectThePlayerShowsItsColour();
   ExpectAnUncoveredButtonShowsItsColour();
 }
 
