@@ -13,10 +13,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "app/Autoplay.h"
 #include "app/AutoplayLevel.h"
+#include "app/AutoplayLookup.h"
 #include "app/AutoplaySession.h"
 #include "app/RunInvariants.h"
 #include "app/LevelRunReport.h"
@@ -33,6 +36,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/engine/input/Screen.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/http/HttpClient.h"
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/GameWindow.h"
@@ -94,6 +98,22 @@ void SaveScreenshot(const std::string& path, render::GameWindow* window, render:
   render::FrameDrawer offscreen(*canvas);
   offscreen.Draw();
   if (render::Screenshot::Save(canvas->renderer(), path)) engine::Debug::Log("Screenshot written to \"" + path + "\".");
+}
+
+/// Frames between two searches for the screen of --screenshot-on while it is not up.
+constexpr int ScreenshotLookupFrames = 4;
+/// Seconds of real time a screen of --screenshot-on is left open before the picture: the
+/// screens' show animations (fades, scales, moves) take at most 0.3 s.
+constexpr double ScreenshotSettleSeconds = 0.5;
+
+/// The boot's full-screen cover while a level loads: screens under it are not yet shown.
+constexpr std::string_view LoadingScreenName = "LoadingScreen";
+
+/// The bot stops playing (its presses and the stick it holds end); idempotent.
+void StopTheBot() {
+  Autoplay::Uninstall();
+  AutoplayLevel::Uninstall();
+  AutoplaySession::Uninstall();
 }
 
 bool HasDisplay() {
@@ -173,6 +193,17 @@ int RunHost(const std::vector<std::string>& args) {
   auto next = clock::now();
   const auto frameTime = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(o.dt));
   long frames = 0;
+  // --screenshot-on: the screen is looked for by name at most every few frames while it is not
+  // up (never a tree walk every frame). Once it is found active the bot stops, so nothing on
+  // the screen is pressed, and the run goes on until the screen's show animations are over;
+  // that frame is the screenshot.
+  std::optional<AutoplayLookup> shotScreen, loadingScreen;
+  if (!o.screenshotOn.empty()) {
+    shotScreen.emplace(o.screenshotOn, ScreenshotLookupFrames);
+    loadingScreen.emplace(LoadingScreenName, ScreenshotLookupFrames);
+  }
+  enum class ShotScreen { Waiting, Settling, Shown, ClosedEarly } shotState = ShotScreen::Waiting;
+  double shotOpenedAt = 0;
   while (!interrupted && !engine::World::QuitRequested()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && engine::Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds) break;
@@ -184,6 +215,29 @@ int RunHost(const std::vector<std::string>& args) {
       drawer->Draw();
       window->Present();
     }
+    if (shotScreen) {
+      // A screen under the loading screen (a level's menu while the level loads) is not open yet.
+      const engine::GameObject* loading = shotState == ShotScreen::Waiting ? loadingScreen->Get() : nullptr;
+      const bool covered = loading != nullptr && engine::CanvasGroup::EffectiveAlpha(loading) > 0;
+      const bool open = !covered && shotScreen->Get() != nullptr;
+      const double now = engine::Time::unscaledTimeAsDouble();
+      if (shotState == ShotScreen::Waiting && open) {
+        shotState = ShotScreen::Settling;
+        shotOpenedAt = now;
+        StopTheBot();
+        engine::Debug::Log("\"" + o.screenshotOn + "\" opened after " + std::to_string(frames) + " frames.");
+      }
+      if (shotState == ShotScreen::Settling) {
+        if (!open) {
+          shotState = ShotScreen::ClosedEarly;
+          break;
+        }
+        if (now - shotOpenedAt + 1e-9 >= ScreenshotSettleSeconds) {
+          shotState = ShotScreen::Shown;
+          break;
+        }
+      }
+    }
     if (o.realtime || window) {
       next += frameTime;
       std::this_thread::sleep_until(next);
@@ -193,13 +247,25 @@ int RunHost(const std::vector<std::string>& args) {
     engine::Debug::Log(std::string("Stopped by ") + (interrupted == SIGINT ? "SIGINT" : "SIGTERM") + " after " +
                        std::to_string(frames) + " frames; everything written so far is saved.");
   }
-  if (!o.screenshot.empty()) {
+  int failure = 0;
+  if (shotScreen && shotState != ShotScreen::Shown) {
+    // The picture asked for is of that screen: the last frame of a run that did not show it
+    // would pass for it, so none is written.
+    engine::Debug::LogError(shotState == ShotScreen::ClosedEarly
+                                ? "\"" + o.screenshotOn +
+                                      "\" closed before its show animations were over; no screenshot was written."
+                                : "\"" + o.screenshotOn + "\" never opened in " + std::to_string(frames) +
+                                      " frames; no screenshot was written.");
+    failure = 1;
+  } else if (!o.screenshot.empty()) {
     SaveScreenshot(o.screenshot, window.get(), drawer.get());
     if (!o.screenshotScene.empty()) HostSceneReport::Write(o.screenshotScene);
   }
+  shotScreen.reset();
+  loadingScreen.reset();
   drawer.reset();
   window.reset();
-  const int code = engine::World::QuitCode();
+  const int code = engine::World::QuitCode() != 0 ? engine::World::QuitCode() : failure;
   DebugTools::DebugCommandLine::Finish();
   if (o.levels) RunInvariants::Finish();
   Autoplay::Uninstall();

@@ -1,5 +1,6 @@
 #include "app/HostOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -42,6 +43,8 @@ std::string Usage() {
          "  --screenshot FILE    write the last frame as a PNG picture to FILE\n"
          "  --screenshot-scene FILE  with --screenshot: write where the chain parts, the player, the\n"
          "                       buttons and the level bar's text are in the picture, as JSON, to FILE\n"
+         "  --screenshot-on NAME with --screenshot: end the run in the first frame the object NAME\n"
+         "                       is active (a screen opens) and write that frame\n"
          "  --scene NAME         start in the scene NAME instead of the boot scene\n"
          "  --debug-entry E      apply the debug panel entry E (Category/Label or Category/Label=value)\n"
          "                       once a debug configuration opens the panel; may be repeated\n"
@@ -108,6 +111,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot-scene") {
       if (!value(v) || v.empty()) return fail("--screenshot-scene needs a file");
       o.screenshotScene = v;
+    } else if (a == "--screenshot-on") {
+      // An object's name: printable, and not blank (a name of spaces names nothing a screen has).
+      if (!value(v) || v.find_first_not_of(' ') == std::string::npos ||
+          !std::all_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f; }))
+        return fail("--screenshot-on needs the name of a screen object, as in UpgradesScreen");
+      o.screenshotOn = v;
     } else if (a == "--size") {
       const size_t x = value(v) ? v.find('x') : std::string::npos;
       int w = 0, h = 0;
@@ -130,6 +139,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (!o.screenshotScene.empty() && o.screenshot.empty()) return fail("--screenshot-scene needs --screenshot");
+  if (!o.screenshotOn.empty() && o.screenshot.empty()) return fail("--screenshot-on needs --screenshot");
   return ParseResult{o, {}};
 }
 

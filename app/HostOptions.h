@@ -25,6 +25,9 @@ struct HostOptions {
   std::string screenshot;     // empty: no screenshot of the last frame
   /// With the screenshot: where the main camera and the UI put what the picture shows (JSON).
   std::string screenshotScene;
+  /// With the screenshot: the name of a screen (a GameObject); the run ends in the first frame
+  /// the screen is found active in the hierarchy, and that frame is the screenshot.
+  std::string screenshotOn;
   int windowWidth = 540;      // the window's size in pixels (the game's screen is scaled into it)
   int windowHeight = 960;
   /// The scene the run starts in instead of the boot scene ("FunctionPlot").

@@ -20,7 +20,7 @@ TEST(HostOptions, ParsesEveryOption) {
                               "--levels", "3", "--seed", "42", "--dt", "0.02", "--config-server",
                               "http://127.0.0.1:9", "--log-file", "L", "--events-file", "E", "--realtime",
                               "--size", "720x1280", "--screenshot", "S.png", "--screenshot-scene", "S.json",
-                              "--autoplay"});
+                              "--autoplay", "--screenshot-on", "Upgrades Screen"});
   ASSERT_TRUE(r.options) << r.error;
   const app::HostOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -39,6 +39,7 @@ TEST(HostOptions, ParsesEveryOption) {
   EXPECT_EQ(o.screenshot, "S.png");
   EXPECT_EQ(o.screenshotScene, "S.json");
   EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.screenshotOn, "Upgrades Screen");
 }
 
 TEST(HostOptions, RejectsBadOptions) {
@@ -47,7 +48,9 @@ TEST(HostOptions, RejectsBadOptions) {
       {"--dt", "nan"}, {"--seconds", "1x"}, {"--levels", "0"}, {"--seed", "-3"}, {"--data-dir"},
       {"headless"}, {"--dt", "0.00009"}, {"--dt", "1e-7"}, {"--size"}, {"--size", "540"}, {"--size", "99x960"},
       {"--size", "540x9000"}, {"--size", "ax960"}, {"--size", "540x960x2"}, {"--screenshot"},
-      {"--screenshot-scene"}, {"--screenshot-scene", "S.json"}};
+      {"--screenshot-scene"}, {"--screenshot-scene", "S.json"}, {"--screenshot-on"},
+      {"--screenshot-on", "", "--screenshot", "S.png"}, {"--screenshot-on", "   ", "--screenshot", "S.png"},
+      {"--screenshot-on", "Upgrades\nScreen", "--screenshot", "S.png"}, {"--screenshot-on", "UpgradesScreen"}};
   for (const auto& args : bad) {
     auto r = app::ParseOptions(args);
     EXPECT_FALSE(r.options) << args[0];
@@ -126,6 +129,49 @@ TEST(Host, AWindowRunDrawsTheMenuAndLeavesThePlayToThePlayer) {
     for (int x = 120; x < 420; ++x) lit += image->At(x, y).r > 0.8f && image->At(x, y).b > 0.8f ? 1 : 0;
   EXPECT_EQ(playRows, 0);
   EXPECT_GT(lit, 200);
+  std::filesystem::remove_all(dir);
+}
+
+// --screenshot-on writes no picture of a screen that was never shown: one that is not in the
+// game, and the first level's menu, which is up only under the loading screen (it makes way for
+// the tap-to-play screen before the loading screen has faded). The run fails with a line saying
+// why.
+TEST(Host, AScreenshotOnAScreenThatIsNotShownWritesNothingAndFails) {
+  struct Case {
+    std::string screen;
+    std::string says;
+  };
+  const std::vector<Case> cases = {{"NoSuchScreen", "\"NoSuchScreen\" never opened in 240 frames"},
+                                   {"MainMenu", "\"MainMenu\" never opened in 240 frames"}};
+  for (const Case& c : cases) {
+    std::string dir = testsupport::MakeTempDir();
+    const std::string log = dir + "/log.txt", shot = dir + "/shot.png";
+    auto r = RunProcess(CHAINCRAWL_EXE, {"--headless", "--frames", "240", "--data-dir", dir + "/data", "--log-file",
+                                         log, "--screenshot", shot, "--screenshot-on", c.screen});
+    EXPECT_EQ(r.status, 1) << c.screen << "\n" << r.err;
+    EXPECT_NE(ReadAll(log).find(c.says + "; no screenshot was written."), std::string::npos) << ReadAll(log);
+    EXPECT_FALSE(std::filesystem::exists(shot)) << c.screen;
+    std::filesystem::remove_all(dir);
+  }
+}
+
+// The upgrade offer of level 1, headless: the run ends with the offer on the picture as it opened.
+// The bot, which would pick a card at once, stops when the offer opens, so none is selected.
+TEST(Host, AScreenshotOnTheUpgradeOfferEndsTheRunWithTheOfferUntouched) {
+  std::string dir = testsupport::MakeTempDir();
+  const std::string log = dir + "/log.txt", shot = dir + "/offer.png";
+  auto r = RunProcess(CHAINCRAWL_EXE, {"--headless", "--seed", "5", "--seconds", "120", "--data-dir", dir + "/data",
+                                       "--log-file", log, "--screenshot", shot, "--screenshot-on", "UpgradesScreen"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = ReadAll(log);
+  const size_t opened = text.find("\"UpgradesScreen\" opened after");
+  ASSERT_NE(opened, std::string::npos) << text;
+  EXPECT_LT(text.find("Level Paused!"), opened) << text;
+  EXPECT_EQ(text.find("Autoplay:", opened), std::string::npos) << text.substr(opened);
+  EXPECT_EQ(text.find("Level Resumed!", opened), std::string::npos) << text.substr(opened);
+  std::optional<render::PngImage> image = render::PngReader::Read(shot);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(image->width, 1080);
   std::filesystem::remove_all(dir);
 }
 
