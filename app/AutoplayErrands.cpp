@@ -98,6 +98,12 @@ void AutoplayErrands::Reset() { S() = State{}; }
 int AutoplayErrands::TalentsBought() { return S().talentsBought; }
 int AutoplayErrands::LootboxesClaimed() { return S().lootboxesClaimed; }
 
+bool AutoplayErrands::OwnsLootbox() {
+  using Steps = decltype(State::step);  // the member function Step hides the enum's name here
+  const Steps step = S().step;
+  return step == Steps::WaitLootbox || step == Steps::CloseLootbox;
+}
+
 bool AutoplayErrands::Step() {
   State& s = S();
   ++s.frames;

@@ -16,6 +16,8 @@ class AutoplayErrands {
   static void Reset();
   /// Talents bought and ad lootboxes claimed since the process started.
   static int TalentsBought();
+  /// True while the errands wait for, or close, the ad lootbox they claimed.
+  static bool OwnsLootbox();
   static int LootboxesClaimed();
 };
 

@@ -1,5 +1,7 @@
 #include "app/AutoplayTutorial.h"
 
+#include "app/AutoplayErrands.h"
+
 #include <string>
 
 #include "app/Autoplay.h"
@@ -105,14 +107,16 @@ AutoplayTutorial::Next AutoplayTutorial::Step() {
   if (ClosePopUp(MenuUIProvider::talentsUnlock.Get(), SettleFrames)) return Next::Wait;
   if (ClosePopUp(InventoryUIProvider::inventoryUnlockScreen.Get(), SettleFrames)) return Next::Wait;
   if (ClosePopUp(ShopUIProvider::shopUnlockScreen.Get(), SettleFrames)) return Next::Wait;
-  // A lootbox the errands claimed is closed by them; one left up longer is closed here.
+  // An open lootbox is looked at, then closed, before anything else in the menu: a visit to the
+  // inventory or Play over it would leave it open under the next screens (and the shop's
+  // introduction waits for it to close). The errands close the one they claimed themselves.
   if (Core::Shop::LootboxScreen* box = ShopUIProvider::lootboxScreen.Get()) {
+    if (AutoplayErrands::OwnsLootbox()) return Next::Menu;
     if (Watch(box) >= LootboxFrames) {
       engine::Button* close = box->closeButton.Get();
       if (close != nullptr && Press(close->gameObject(), "closed the lootbox with ")) s.frames = 0;
-      return Next::Wait;
     }
-    return Next::Menu;
+    return Next::Wait;
   }
   // Right after a tutorial press the next step may take a moment (a fade, a scroll): the bot
   // waits for it before it goes on with the menu.

@@ -1,5 +1,7 @@
 #include "screens/tutorial/tasks/catalogue/InventoryCheckAnyItemTask.h"
 
+#include "meta/inventory/InventoryData.h"
+#include "meta/inventory/InventoryItemData.h"
 #include "meta/inventory/InventoryService.h"
 
 void InventoryCheckAnyItemTask::StartTask() {
@@ -7,10 +9,36 @@ void InventoryCheckAnyItemTask::StartTask() {
   OnComplete(this);
 }
 
+namespace {
+using ::Core::InventorySystem::Inventory::InventoryItem;
+using ::Core::InventorySystem::Inventory::InventoryItemType;
+using ::Core::InventorySystem::Inventory::InventoryRarity;
+using ::Core::InventorySystem::Inventory::InventoryService;
+
+/// Whether the inventory's grid (its armour tab, which opens first) has a card to point at: an
+/// armour item that is not equipped. Equipped items and weapons are not in that grid.
+bool GridHasACard() {
+  for (const InventoryItem& item : InventoryService::GetAllItems())
+    if (::Core::InventorySystem::Inventory::IsArmourType(item.itemType()) && !InventoryService::HasEquippedItem(item.uniqueID))
+      return true;
+  return false;
+}
+}  // namespace
+
 void InventoryCheckAnyItemTask::Act(bool replay) {
   (void)replay;
-  if (::Core::InventorySystem::Inventory::InventoryService::GetAllItems().empty())
-    ::Core::InventorySystem::Inventory::InventoryService::AddRandomItems(::Core::InventorySystem::Inventory::InventoryRarity::Common, 1);
+  if (InventoryService::GetAllItems().empty()) InventoryService::AddRandomItems(InventoryRarity::Common, 1);
+  if (GridHasACard()) return;
+  // Every item is equipped, or a weapon: the tutorial's card spotlight would find nothing and the
+  // chain would wait for ever. The first common armour entry of the catalogue is given.
+  if (auto* catalogue = InventoryService::InventoryData()) {
+    for (const auto* data : catalogue->allItemsData) {
+      if (data == nullptr || !::Core::InventorySystem::Inventory::IsArmourType(data->type)) continue;
+      InventoryItem item(data->id, "", 1, InventoryRarity::Common);
+      InventoryService::AddItem(item);
+      return;
+    }
+  }
 }
 
 void InventoryCheckAnyItemTask::CompleteTask() {}

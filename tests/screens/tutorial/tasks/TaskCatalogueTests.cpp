@@ -87,15 +87,60 @@ class TaskCatalogue : public screenstest::ScreensFixture {
   engine::SubscriptionSet subscriptions;
 };
 
-TEST_F(TaskCatalogue, CheckAnyItemAddsOneCommonItemOnlyToAnEmptyInventory) {
+// The check leaves the inventory's grid (its armour tab, which opens first) a card for the
+// tutorial to point at: an empty inventory gets a common item, and one whose armour is all
+// equipped (or that holds only weapons) gets a common armour item; otherwise nothing is added.
+TEST_F(TaskCatalogue, CheckAnyItemLeavesTheGridACardToPointAt) {
   Boot(3);
-  InventoryService::GetAllItems().clear();
-  Make<InventoryCheckAnyItemTask>()->StartTask();
-  ASSERT_EQ(InventoryService::GetAllItems().size(), 1u);
-  EXPECT_EQ(InventoryService::GetAllItems()[0].rarity, InventoryRarity::Common);
-  Make<InventoryCheckAnyItemTask>()->StartTask();
-  EXPECT_EQ(InventoryService::GetAllItems().size(), 1u);
-  EXPECT_EQ(completed, 2);
+  using Core::InventorySystem::Inventory::InventoryItem;
+  using Core::InventorySystem::Inventory::InventoryItemType;
+  auto firstOf = [](bool armour) {
+    for (const auto* data : InventoryService::InventoryData()->allItemsData)
+      if (data != nullptr && Core::InventorySystem::Inventory::IsArmourType(data->type) == armour &&
+          (armour || data->type == InventoryItemType::Weapon))
+        return data->id;
+    return std::string();
+  };
+  auto add = [](const std::string& id) {
+    InventoryItem item(id, "", 1, InventoryRarity::Common);
+    InventoryService::AddItem(item);
+    return item.uniqueID;
+  };
+  auto gridCards = [] {
+    int n = 0;
+    for (const InventoryItem& item : InventoryService::GetAllItems())
+      n += Core::InventorySystem::Inventory::IsArmourType(item.itemType()) && !InventoryService::HasEquippedItem(item.uniqueID);
+    return n;
+  };
+  const std::string armour = firstOf(true), weapon = firstOf(false);
+  ASSERT_FALSE(armour.empty());
+  ASSERT_FALSE(weapon.empty());
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    bool adds;
+  };
+  const std::vector<Case> cases = {
+      {"empty", [] {}, true},
+      {"armour equipped", [&] { InventoryService::EquipItem(add(armour), false); }, true},
+      {"a weapon only", [&] { add(weapon); }, true},
+      {"an unequipped armour item", [&] { add(armour); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InventoryService::GetAllItems().clear();
+    c.setUp();
+    const size_t before = InventoryService::GetAllItems().size();
+    Make<InventoryCheckAnyItemTask>()->StartTask();
+    EXPECT_EQ(InventoryService::GetAllItems().size() > before, c.adds);
+    EXPECT_GE(gridCards(), 1);
+    for (size_t i = before; i < InventoryService::GetAllItems().size(); ++i)
+      EXPECT_EQ(InventoryService::GetAllItems()[i].rarity, InventoryRarity::Common);
+    const size_t after = InventoryService::GetAllItems().size();
+    Make<InventoryCheckAnyItemTask>()->StartTask();  // a second check adds nothing
+    EXPECT_EQ(InventoryService::GetAllItems().size(), after);
+  }
+  EXPECT_EQ(completed, 8);
 }
 
 TEST_F(TaskCatalogue, UpgradeTopUpAddsWhatTheFirstItemsCostLacks) {
