@@ -5,7 +5,9 @@
 #include "debug/fps/FpsCounter.h"
 #include "debug/fps/FpsDisplay.h"
 #include "debug/graph/Graph.h"
+#include "debug/options/ArtSettingsLink.h"
 #include "debug/options/DebugOptions.h"
+#include "gameplay/environment/ArtSettingsService.h"
 #include "platform/debug_panel/DebugPanel.h"
 #include "platform/engine/Libraries.h"
 #include "platform/engine/Startup.h"
@@ -15,10 +17,27 @@
 
 namespace DebugTools {
 
+// The two enums carry the same numbers (saved and remote data use them).
+static_assert(static_cast<int>(ArtSetting::Hills) == static_cast<int>(Core::EnvironmentSettings::ArtSetting::Hills) &&
+              static_cast<int>(ArtSetting::Desert) == static_cast<int>(Core::EnvironmentSettings::ArtSetting::Desert) &&
+              static_cast<int>(ArtSetting::Snow) == static_cast<int>(Core::EnvironmentSettings::ArtSetting::Snow) &&
+              static_cast<int>(ArtSetting::Japan) == static_cast<int>(Core::EnvironmentSettings::ArtSetting::Japan) &&
+              static_cast<int>(ArtSetting::Berlin) == static_cast<int>(Core::EnvironmentSettings::ArtSetting::Berlin) &&
+              static_cast<int>(ArtSetting::Tropic) == static_cast<int>(Core::EnvironmentSettings::ArtSetting::Tropic));
+
+void DebugLibrary::LinkArtSettings() {
+  using Core::EnvironmentSettings::ArtSettingsService;
+  ArtSettingsLink::UpdateSetting = [] { ArtSettingsService::UpdateSetting(); };
+  ArtSettingsLink::SetSetting = [](ArtSetting setting) {
+    ArtSettingsService::SetSetting(static_cast<Core::EnvironmentSettings::ArtSetting>(setting));
+  };
+}
+
 void DebugLibrary::Register() {
   Screens::ScreensLibrary::Register();
   if (!engine::Libraries::FirstRegistration("debug")) return;
   using engine::TypeRegistry;
+  LinkArtSettings();
 
   // A world reset ends the run's options and closes the panel; the next boot turns it on again.
   engine::World::AddResetHandler([] {

@@ -7,6 +7,8 @@ namespace DebugTools {
 
 struct DebugLibrary {
   static void Register();
+  /// Points the debug options' art settings link at the art settings service (Register does it).
+  static void LinkArtSettings();
 };
 
 }  // namespace DebugTools

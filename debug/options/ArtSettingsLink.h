@@ -1,8 +1,8 @@
 #pragma once
-// The art settings as the debug options reach them. The environment themes live in the level
-// flow, which this build does not have yet: until it does, the theme values are declared here
-// and the two actions the debug options call (apply the theme of the current level, make a theme
-// current) go through this link, which the art settings service fills when it starts. With
+// The art settings as the debug options reach them: the theme values (the same numbers as the
+// art settings service's) and the two actions the debug options call (apply the theme of the
+// current level, make a theme current). The debug library points them at the art settings
+// service when it registers (DebugLibrary::LinkArtSettings); tests may point them elsewhere. With
 // nothing linked, the debug entries log a warning and change nothing.
 #include <functional>
 

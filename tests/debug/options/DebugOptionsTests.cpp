@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/services/Service.h"
+#include "debug/DebugLibrary.h"
 #include "debug/fps/FPSCounterMarker.h"
+#include "gameplay/environment/ArtSettingsService.h"
 #include "meta/currencies/ResourcesData.h"
 #include "meta/inventory/InventoryService.h"
 #include "platform/engine/GameObject.h"
@@ -225,6 +227,23 @@ TEST_F(DebugOptionsTest, ChangeSettingMakesTheChosenThemeCurrent) {
   DebugTools::ArtSettingsLink::SetSetting = nullptr;
   ASSERT_TRUE(DebugPanel::Press("Art Settings", "Change Setting"));
   EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Warning, "the theme is not changed"));
+}
+
+// Linked as the debug library links it, the entry makes the service's theme current and the
+// service announces it.
+TEST_F(DebugOptionsTest, ChangeSettingReachesTheArtSettingsService) {
+  Boot();
+  DebugTools::DebugLibrary::LinkArtSettings();
+  using Core::EnvironmentSettings::ArtSettingsService;
+  std::vector<Core::EnvironmentSettings::ArtSetting> announced;
+  engine::Subscription changes =
+      ArtSettingsService::OnSettingChanged.Subscribe([&](Core::EnvironmentSettings::ArtSetting s) { announced.push_back(s); });
+  ASSERT_TRUE(DebugPanel::Set("Art Settings", "Art Setting:", "Snow"));
+  ASSERT_TRUE(DebugPanel::Press("Art Settings", "Change Setting"));
+  EXPECT_EQ(ArtSettingsService::CurrentSetting(), Core::EnvironmentSettings::ArtSetting::Snow);
+  EXPECT_EQ(announced, (std::vector<Core::EnvironmentSettings::ArtSetting>{Core::EnvironmentSettings::ArtSetting::Snow}));
+  DebugTools::ArtSettingsLink::UpdateSetting = nullptr;
+  DebugTools::ArtSettingsLink::SetSetting = nullptr;
 }
 
 TEST_F(DebugOptionsTest, ARunWithThePanelOffChangesNothingThroughIt) {
