@@ -270,8 +270,9 @@ TEST_F(TutorialScenario, TheInventoryIntroductionUpgradesAndEquipsAnItemAcrossAR
   // The inventory and the panel are open still: the steps that lead there pass at once.
   EXPECT_EQ(FollowSpotlight(), "");  // equip
   EXPECT_TRUE(world.RunUntil([&] { return Chain()->CurrentTask() == nullptr; }, 300));
-  EXPECT_EQ(InventoryService::GetEquippedItems().size(), 1u);
-  EXPECT_EQ(InventoryService::GetAllItems().front().level, 2);
+  // The card's item (an armour item: the first one the grid shows) was upgraded and equipped.
+  ASSERT_EQ(InventoryService::GetEquippedItems().size(), 1u);
+  EXPECT_EQ(InventoryService::GetEquippedItems().front().level, 2);
   EXPECT_EQ(pressed, (std::vector<std::string>{"InventoryButton", "SelectButton", "InventoryButton", "SelectButton",
                                                "UpgradeButton", "EquipButton"}));
   EXPECT_EQ(Record("tutorial_inventory"), (std::vector<std::string>{"inventory_available", "inventory_unlocked",
