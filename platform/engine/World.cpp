@@ -124,10 +124,9 @@ struct WorldAccess {
     if (w.pendingStart.empty()) return;
     CallbackScope scope;
     // The batch is taken out first: a Start may request more starts (they wait for the next
-    // frame). Both lists keep their capacity, so a frame with starts allocates nothing.
-    std::vector<Behaviour*> batch;
-    batch.swap(w.startBatch);
-    batch.clear();
+    // frame). The two lists trade places each time and keep their capacity, so a frame with
+    // starts allocates nothing.
+    std::vector<Behaviour*>& batch = w.startBatch;
     batch.swap(w.pendingStart);
     for (Behaviour* b : batch) {
       if (!b) continue;
@@ -140,10 +139,7 @@ struct WorldAccess {
         Debug::LogCurrentException("Start of " + (b->gameObject() ? b->gameObject()->name : std::string()));
       }
     }
-    // Whichever of the two has room becomes the next batch's list.
     batch.clear();
-    if (w.pendingStart.empty() && w.pendingStart.capacity() < batch.capacity()) w.pendingStart.swap(batch);
-    w.startBatch.swap(batch);
   }
   static void RunUpdates(bool late) {
     WorldState& w = W();

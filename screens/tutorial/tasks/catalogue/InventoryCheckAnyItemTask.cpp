@@ -3,6 +3,7 @@
 #include "meta/inventory/InventoryData.h"
 #include "meta/inventory/InventoryItemData.h"
 #include "meta/inventory/InventoryService.h"
+#include "meta/inventory/ui/InventoryItemViewFactory.h"
 
 void InventoryCheckAnyItemTask::StartTask() {
   Act(false);
@@ -15,13 +16,10 @@ using ::Core::InventorySystem::Inventory::InventoryItemType;
 using ::Core::InventorySystem::Inventory::InventoryRarity;
 using ::Core::InventorySystem::Inventory::InventoryService;
 
-/// Whether the inventory's grid (its armour tab, which opens first) has a card to point at: an
-/// armour item that is not equipped. Equipped items and weapons are not in that grid.
+/// Whether the inventory's grid has a card to point at, by the grid's own list for the armour tab
+/// it opens on (equipped items and weapons are not in it).
 bool GridHasACard() {
-  for (const InventoryItem& item : InventoryService::GetAllItems())
-    if (::Core::InventorySystem::Inventory::IsArmourType(item.itemType()) && !InventoryService::HasEquippedItem(item.uniqueID))
-      return true;
-  return false;
+  return !::Core::InventorySystem::Inventory::UI::InventoryItemViewFactory::GetItems(InventoryItemType::Equipment).empty();
 }
 }  // namespace
 
