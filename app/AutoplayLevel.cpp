@@ -188,7 +188,8 @@ void Steer() {
   LevelController* controller = LevelController::Active();
   engine::Transform* player = controller ? controller->PlayerTarget() : nullptr;
   engine::Vector3 head;
-  if (rect == nullptr || player == nullptr || !NearestHead(player->position(), head)) {
+  const engine::Vector3 at = player != nullptr ? player->position() : engine::Vector3::zero;
+  if (rect == nullptr || player == nullptr || !NearestHead(at, head)) {
     ReleaseStick();
     return;
   }
@@ -196,21 +197,22 @@ void Steer() {
   const engine::Vector3 seen = head;
   const float dt = engine::Time::deltaTime();
   if (s.hasLastHead && dt > 0 && (head - s.lastHead).sqrMagnitude() < 4.0f) {
-    const float flight = (head - player->position()).magnitude() / LeadSpeed;
+    const float flight = (head - at).magnitude() / LeadSpeed;
     head = head + (head - s.lastHead) * (flight / dt);
   }
   s.lastHead = seen;
   s.hasLastHead = true;
-  const engine::Vector2 centre = engine::RectTransformUtility::ScreenCenter(rect);
-  engine::Vector2 direction(head.x - player->position().x, head.z - player->position().z);
+  // The stick's corners on the screen, once: its centre and its reach.
+  const auto corners = rect->GetWorldCorners();
+  const engine::Vector2 centre((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+  engine::Vector2 direction(head.x - at.x, head.z - at.z);
   if (engine::Camera* camera = engine::Camera::main()) {
-    const engine::Vector3 a = camera->WorldToScreenPoint(player->position());
+    const engine::Vector3 a = camera->WorldToScreenPoint(at);
     const engine::Vector3 b = camera->WorldToScreenPoint(head);
     if (a.z > 0 && b.z > 0) direction = engine::Vector2(b.x - a.x, b.y - a.y);
   }
   const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
   if (length < 1e-4f) return;
-  const auto corners = rect->GetWorldCorners();
   const float reach = 0.4f * std::min(std::fabs(corners[2].x - corners[0].x), std::fabs(corners[2].y - corners[0].y));
   const engine::Vector2 to(centre.x + direction.x / length * reach, centre.y + direction.y / length * reach);
   if (!s.holding) {

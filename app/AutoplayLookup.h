@@ -6,6 +6,11 @@
 // `heldRetryFrames` while the held object is alive but hidden (in case another object of that
 // name took its place). Frames are counted, so runs with the same seed search on the same frames.
 // The bot thus notices a screen a few frames after it opens, and play costs few tree walks.
+//
+// The lookups alive at a time search together: the first one due in a frame walks the scenes
+// once for every lookup due in that frame (GameObject::FindEach), and the others take what that
+// walk found. Searches fall on frames that are multiples of the wait, so the schedules line up
+// and the bot's dozen watched screens cost one walk every few frames instead of a walk each.
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
@@ -15,19 +20,30 @@ namespace app {
 
 class AutoplayLookup {
  public:
-  explicit AutoplayLookup(std::string_view name, int retryFrames = 10, int heldRetryFrames = 60)
-      : name_(name), retryFrames_(retryFrames), heldRetryFrames_(heldRetryFrames) {}
+  explicit AutoplayLookup(std::string_view name, int retryFrames = 10, int heldRetryFrames = 60);
+  ~AutoplayLookup();
+  /// A copy watches for the same name from scratch (nothing held, a search on its next call).
+  AutoplayLookup(const AutoplayLookup& other);
+  AutoplayLookup& operator=(const AutoplayLookup& other);
 
   engine::GameObject* Get();
   /// Forgets the object held and searches on the next call.
   void Reset();
 
  private:
+  /// Whether this lookup must search in `frame` (nothing active held, and its wait is over).
+  bool Due(int frame) const;
+  /// Takes the result of a search made in `frame`.
+  void Take(engine::GameObject* found, int frame);
+  static void SearchDue(int frame);
+
   std::string_view name_;
   int retryFrames_;
   int heldRetryFrames_;
   engine::Ref<engine::GameObject> held_;
   int nextSearchFrame_ = 0;
+  int searchedFrame_ = -1;
+  engine::GameObject* searchedFound_ = nullptr;
 };
 
 }  // namespace app

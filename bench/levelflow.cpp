@@ -9,10 +9,12 @@
 //    (analytics event, crash key, ad report), no ad-network work, no level-state change, no
 //    object created (a unit built, a pooled effect grown) and no chain unit fed into a chain or
 //    killed in it;
+//  - sim_s_per_cpu_s: the same over the thread's CPU time, steadier on a loaded machine;
 //  - allocs/active_frame and the counts of both kinds of frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 
@@ -34,6 +36,12 @@
 #include "platform/mediation/FakeNetwork.h"
 
 namespace {
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::uint64_t Activity() {
   return engine::bridge::FakeJava::TotalCalls() + engine::mediation::FakeNetwork::WorkRun() + engine::Object::IdsIssued();
@@ -88,6 +96,7 @@ void BM_LevelThreeStage(benchmark::State& state) {
     const bool traceSites = std::getenv("CHAINCRAWL_ALLOC_SITES") != nullptr;
     const double gameStart = engine::Time::timeAsDouble();
     const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     while (!ended && stageFrames < 60L * 600) {
       const long allocsBefore = bench::threadAllocations;
       const std::uint64_t activityBefore = Activity();
@@ -109,11 +118,13 @@ void BM_LevelThreeStage(benchmark::State& state) {
       }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = ThreadCpuSeconds() - cpuStart;
     const double game = engine::Time::timeAsDouble() - gameStart;
     if (traceSites) bench::PrintSites(std::atoi(std::getenv("CHAINCRAWL_ALLOC_SITES")));
     state.counters["stage_frames"] = static_cast<double>(stageFrames);
     state.counters["game_seconds"] = game;
     state.counters["sim_s_per_wall_s"] = wall > 0 ? game / wall : 0.0;
+    state.counters["sim_s_per_cpu_s"] = cpu > 0 ? game / cpu : 0.0;
     state.counters["steady_frames"] = static_cast<double>(steadyFrames);
     state.counters["allocs/steady_frame"] =
         steadyFrames ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0.0;

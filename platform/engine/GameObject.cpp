@@ -354,8 +354,8 @@ using Match = bool (*)(const GameObject&, std::string_view);
 /// branches as VisitTree does; recursive without a std::function, so a lookup allocates nothing.
 GameObject* FindUnder(const GameObject& g, Match match, std::string_view key) {
   if (!g.activeInHierarchy() && g.IsLive()) return nullptr;
-  if (!g.IsLive() && !g.activeSelf()) return nullptr;
-  if (!g.IsDestroyed() && match(g, key)) return const_cast<GameObject*>(&g);
+  if (!g.activeSelf() && !g.IsLive()) return nullptr;
+  if (match(g, key) && !g.IsDestroyed()) return const_cast<GameObject*>(&g);
   for (std::size_t i = 0; i < g.childCount(); ++i)
     if (GameObject* found = FindUnder(*g.GetChild(i), match, key)) return found;
   return nullptr;
@@ -390,6 +390,37 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return FindIn(PathIs, p);
   }
   return FindIn([](const GameObject& g, std::string_view k) { return g.name == k; }, nameOrPath);
+}
+
+namespace {
+/// FindUnder for several names at once: the walk is Find's (same order, same pruning), and each
+/// name keeps the first object that matches it; the walk ends when every name has its object.
+/// Returns the number of names still without an object.
+size_t FindEachUnder(const GameObject& g, std::span<const std::string_view> names, std::span<GameObject*> found,
+                     size_t missing) {
+  // The cheap tests first: the flags and the name's length are in the object itself.
+  if (!g.activeInHierarchy() && g.IsLive()) return missing;
+  if (!g.activeSelf() && !g.IsLive()) return missing;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (found[i] == nullptr && g.name.size() == names[i].size() && g.name == names[i] && !g.IsDestroyed()) {
+      found[i] = const_cast<GameObject*>(&g);
+      if (--missing == 0) return 0;
+    }
+  }
+  for (std::size_t i = 0; i < g.childCount() && missing > 0; ++i) missing = FindEachUnder(*g.GetChild(i), names, found, missing);
+  return missing;
+}
+}  // namespace
+
+void GameObject::FindEach(std::span<const std::string_view> names, std::span<GameObject*> found) {
+  const size_t n = std::min(names.size(), found.size());
+  for (size_t i = 0; i < n; ++i) found[i] = nullptr;
+  size_t missing = n;
+  for (int i = 0; i < SceneAccess::LiveSceneCount() && missing > 0; ++i)
+    for (auto& r : SceneAccess::Roots(SceneAccess::LiveSceneAt(i))) {
+      missing = FindEachUnder(*r, names.first(n), found.first(n), missing);
+      if (missing == 0) break;
+    }
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

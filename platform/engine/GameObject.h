@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -162,6 +163,9 @@ class GameObject final : public Object {
   /// Finds a live root-level-or-deeper object by name in the loaded scenes (first match).
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
+  /// Several Find calls by plain name (no '/') in one walk of the scenes: `found[i]` becomes what
+  /// Find(names[i]) would return (nullptr when none). The spans must be of the same size.
+  static void FindEach(std::span<const std::string_view> names, std::span<GameObject*> found);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
  private:

@@ -20,27 +20,44 @@ Transform* Transform::parent() const {
   return g && g->parent() ? g->parent()->transform() : nullptr;
 }
 
+// Most transforms of a stage neither turn nor scale (folders, controllers, spline holders): a
+// local pose with an exactly identity rotation and an exactly unit scale maps a point by a plain
+// translation. The fast paths below give bit for bit what the full formulas give for such a
+// pose (rotating by the identity and scaling by one multiply by exact ones and add exact zeros),
+// so they change speed only. The world values are worked out by walking up the parents each
+// call (no cache: content and tests write the local fields directly at any time).
+namespace {
+bool Unrotated(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
+bool Unscaled(const Vector3& s) { return s.x == 1.0f && s.y == 1.0f && s.z == 1.0f; }
+}  // namespace
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = localPosition + localRotation * Vector3::Scale(localScale, local);
-  Transform* par = parent();
-  return par ? par->TransformPoint(p) : p;
+  Vector3 p = local;
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (Unrotated(t->localRotation) && Unscaled(t->localScale)) p = t->localPosition + p;
+    else p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+  }
+  return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Transform* par = parent();
   Vector3 inParent = par ? par->InverseTransformPoint(world) : world;
+  if (Unrotated(localRotation) && Unscaled(localScale)) return inParent - localPosition;
   return SafeDivide(Quaternion::Inverse(localRotation) * (inParent - localPosition), localScale);
 }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
-  Vector3 v = localRotation * Vector3::Scale(localScale, local);
-  Transform* par = parent();
-  return par ? par->TransformVector(v) : v;
+  Vector3 v = local;
+  for (const Transform* t = this; t; t = t->parent())
+    if (!Unrotated(t->localRotation) || !Unscaled(t->localScale)) v = t->localRotation * Vector3::Scale(t->localScale, v);
+  return v;
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 world) const {
   Transform* par = parent();
   Vector3 inParent = par ? par->InverseTransformVector(world) : world;
+  if (Unrotated(localRotation) && Unscaled(localScale)) return inParent;
   return SafeDivide(Quaternion::Inverse(localRotation) * inParent, localScale);
 }
 
@@ -55,13 +72,33 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-  Transform* par = parent();
-  return par ? par->rotation() * localRotation : localRotation;
+  // The product is taken from the root down, as the recursive form (parent's world rotation
+  // times the local one) takes it, so the rounding is the same.
+  const Transform* chain[64];
+  int n = 0;
+  const Transform* t = this;
+  for (; t && n < 64; t = t->parent()) chain[n++] = t;
+  if (t) {
+    // Deeper than 64 levels: the rest of the chain by the recursive form.
+    Quaternion above = t->rotation();
+    for (int i = n; i-- > 0;)
+      if (!Unrotated(chain[i]->localRotation)) above = above * chain[i]->localRotation;
+    return above;
+  }
+  Quaternion q = chain[n - 1]->localRotation;
+  for (int i = n - 1; i-- > 0;)
+    if (!Unrotated(chain[i]->localRotation)) q = Unrotated(q) ? chain[i]->localRotation : q * chain[i]->localRotation;
+  return q;
 }
 
 void Transform::SetRotation(Quaternion world) {
   Transform* par = parent();
-  localRotation = par ? Quaternion::Inverse(par->rotation()) * world : world;
+  if (!par) {
+    localRotation = world;
+    return;
+  }
+  const Quaternion above = par->rotation();
+  localRotation = Unrotated(above) ? world : Quaternion::Inverse(above) * world;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -1124,6 +1124,55 @@ GameObject* Chain(const std::vector<Pose>& poses) {
   return parent;
 }
 
+// The world values by the plain formulas, parent first, for comparison with the engine's.
+Vector3 ReferencePoint(const Transform* t, Vector3 local) {
+  Vector3 p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, local);
+  return t->parent() ? ReferencePoint(t->parent(), p) : p;
+}
+Quaternion ReferenceRotation(const Transform* t) {
+  return t->parent() ? ReferenceRotation(t->parent()) * t->localRotation : t->localRotation;
+}
+Vector3 ReferenceInverse(const Transform* t, Vector3 world) {
+  Vector3 inParent = t->parent() ? ReferenceInverse(t->parent(), world) : world;
+  Vector3 v = Quaternion::Inverse(t->localRotation) * (inParent - t->localPosition);
+  return Vector3(v.x / t->localScale.x, v.y / t->localScale.y, v.z / t->localScale.z);
+}
+
+// Links that neither turn nor scale take a shortcut; the results must be exactly those of the
+// full formulas, for chains mixing such links with turned and scaled ones, and for a chain deeper
+// than the rotation's walk keeps on its stack.
+TEST_F(KernelEdgeTest, PlainLinksGiveExactlyTheFullFormulasResults) {
+  const Pose plain{Vector3(1.5f, -2, 0.25f), Vector3(0, 0, 0), Vector3(1, 1, 1)};
+  const Pose turned{Vector3(0.5f, 1, -3), Vector3(10, 70, -20), Vector3(1, 1, 1)};
+  const Pose scaled{Vector3(-1, 0, 2), Vector3(0, 0, 0), Vector3(2, 0.5f, 1)};
+  std::vector<Pose> deep;
+  for (int i = 0; i < 70; ++i) deep.push_back(i % 7 == 3 ? turned : plain);
+  const std::vector<std::vector<Pose>> chains = {
+      {plain}, {plain, plain, plain}, {plain, turned, plain, plain}, {turned, plain, scaled, plain},
+      {scaled, turned, turned, plain}, deep};
+  const Vector3 points[] = {Vector3(0, 0, 0), Vector3(0.5f, -2, 7), Vector3(-3, 4, -5)};
+  for (size_t ci = 0; ci < chains.size(); ++ci) {
+    SCOPED_TRACE("chain " + std::to_string(ci));
+    TestWorld w;
+    Transform* t = Chain(chains[ci])->transform();
+    const Quaternion r = t->rotation(), e = ReferenceRotation(t);
+    EXPECT_TRUE(r.x == e.x && r.y == e.y && r.z == e.z && r.w == e.w);
+    for (Vector3 p : points) {
+      const Vector3 a = t->TransformPoint(p), b = ReferencePoint(t, p);
+      EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z);
+      const Vector3 c = t->InverseTransformPoint(p), d = ReferenceInverse(t, p);
+      EXPECT_TRUE(c.x == d.x && c.y == d.y && c.z == d.z);
+    }
+    // A local field written directly shows at once (nothing is cached).
+    t->localPosition += Vector3(1, 0, 0);
+    t->localRotation = Quaternion::Euler(0, 30, 0);
+    const Vector3 a = t->position(), b = ReferencePoint(t, Vector3::zero);
+    EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z);
+    const Quaternion r2 = t->rotation(), e2 = ReferenceRotation(t);
+    EXPECT_TRUE(r2.x == e2.x && r2.y == e2.y && r2.z == e2.z && r2.w == e2.w);
+  }
+}
+
 TEST_F(KernelEdgeTest, WorldAndLocalRoundTripsUnderRotatedAndScaledParents) {
   const std::vector<std::vector<Pose>> chains = {
       {{Vector3(10, 0, 0), Vector3(0, 90, 0), Vector3(1, 1, 1)}},

@@ -520,9 +520,19 @@ TEST_F(KernelTest, LookupsByPathMatchWholeNamesFromTheRootAndSkipInactiveBranche
     EXPECT_EQ(GameObject::Find(c.path), c.expected);
   }
   EXPECT_EQ(GameObject::Find("B"), deep);  // Top comes first in the scene
+  // Several names in one walk find what one Find each finds, a missing name included, and a name
+  // given twice.
+  const std::string_view names[] = {"B", "AB", "Missing", "XRoot", "B"};
+  GameObject* found[5] = {};
+  GameObject::FindEach(names, found);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(found[i], GameObject::Find(names[i])) << names[i];
   top->SetActive(false);                     // an inactive branch is not searched
   EXPECT_EQ(GameObject::Find("Top/Root/B"), nullptr);
   EXPECT_EQ(GameObject::Find("B"), b);
+  GameObject::FindEach(names, found);
+  EXPECT_EQ(found[0], b);
+  EXPECT_EQ(found[4], b);
+  EXPECT_EQ(found[2], nullptr);
 }
 
 }  // namespace
