@@ -71,16 +71,18 @@ struct State {
   int revivesThisStage = 0;
   int revives = 0, declines = 0, closes = 0, picks = 0;
   /// The screens watched for each frame (held once found; searched for every few frames).
-  AutoplayLookup levelEnd{LevelEndScreenName};
-  AutoplayLookup joystickRoot{JoystickName};
-  AutoplayLookup offerScreen{OfferScreenName};
-  AutoplayLookup rewardScreen{RewardableScreenName};
-  AutoplayLookup rateUs{RateUsPopupName};
+  static constexpr AutoplayLookup::Kind Ui = AutoplayLookup::Kind::Ui;
+  AutoplayLookup levelEnd{LevelEndScreenName, 10, 60, Ui};
+  AutoplayLookup joystickRoot{JoystickName, 10, 60, Ui};
+  AutoplayLookup offerScreen{OfferScreenName, 10, 60, Ui};
+  AutoplayLookup rewardScreen{RewardableScreenName, 10, 60, Ui};
+  AutoplayLookup rateUs{RateUsPopupName, 10, 60, Ui};
   /// The offer pop-ups the game may open over a stage or the menu; the bot closes them unbought.
-  AutoplayLookup offers[3] = {AutoplayLookup{"OfferNoAds"}, AutoplayLookup{"OfferDestroyAds"},
-                              AutoplayLookup{"OfferLegendaryPack"}};
+  AutoplayLookup offers[3] = {AutoplayLookup{"OfferNoAds", 10, 60, Ui}, AutoplayLookup{"OfferDestroyAds", 10, 60, Ui},
+                              AutoplayLookup{"OfferLegendaryPack", 10, 60, Ui}};
   /// The inventory's pop-ups, which can outlast the inventory visit: merge complete, item details.
-  AutoplayLookup inventoryPopups[2] = {AutoplayLookup{"InventoryMergeCompleteScreen"}, AutoplayLookup{"InventoryItemPanel"}};
+  AutoplayLookup inventoryPopups[2] = {AutoplayLookup{"InventoryMergeCompleteScreen", 10, 60, Ui},
+                                       AutoplayLookup{"InventoryItemPanel", 10, 60, Ui}};
   engine::Ref<engine::GameObject> closedOffer;
   int closedOfferFrame = 0;
   int offersClosed = 0;

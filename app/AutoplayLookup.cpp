@@ -1,9 +1,12 @@
 #include "app/AutoplayLookup.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 namespace app {
 
@@ -14,19 +17,20 @@ std::vector<AutoplayLookup*>& Alive() {
 }
 }  // namespace
 
-AutoplayLookup::AutoplayLookup(std::string_view name, int retryFrames, int heldRetryFrames)
-    : name_(name), retryFrames_(retryFrames), heldRetryFrames_(heldRetryFrames) {
+AutoplayLookup::AutoplayLookup(std::string_view name, int retryFrames, int heldRetryFrames, Kind kind)
+    : name_(name), retryFrames_(retryFrames), heldRetryFrames_(heldRetryFrames), kind_(kind) {
   Alive().push_back(this);
 }
 
 AutoplayLookup::AutoplayLookup(const AutoplayLookup& other)
-    : AutoplayLookup(other.name_, other.retryFrames_, other.heldRetryFrames_) {}
+    : AutoplayLookup(other.name_, other.retryFrames_, other.heldRetryFrames_, other.kind_) {}
 
 AutoplayLookup& AutoplayLookup::operator=(const AutoplayLookup& other) {
   if (this == &other) return *this;
   name_ = other.name_;
   retryFrames_ = other.retryFrames_;
   heldRetryFrames_ = other.heldRetryFrames_;
+  kind_ = other.kind_;
   Reset();
   return *this;
 }
@@ -51,6 +55,14 @@ void AutoplayLookup::Take(engine::GameObject* found, int frame) {
   nextSearchFrame_ = (frame / wait + 1) * wait;
   searchedFrame_ = frame;
   searchedFound_ = found;
+  searchedUi_ = engine::GameObject::UiChanges();
+  searchedOnce_ = true;
+  // A watched "UI" object that turns out to be a world object is searched for like any other
+  // from then on (its showing and hiding do not move the UI count).
+  if (kind_ == Kind::Ui && found != nullptr && !found->transform()->IsRect()) {
+    engine::Debug::LogWarning("Autoplay: '" + std::string(name_) + "' is not a UI object; it is looked for by walks.");
+    kind_ = Kind::Any;
+  }
   if (found != nullptr) held_ = found;
 }
 
@@ -65,6 +77,12 @@ void AutoplayLookup::SearchDue(int frame) {
   names.clear();
   for (AutoplayLookup* lookup : Alive()) {
     if (!lookup->Due(frame) || lookup->searchedFrame_ == frame) continue;
+    // Nothing on the UI opened, closed or moved since this lookup's last search: it would find
+    // the same (an object held but hidden stays hidden; nothing else of that name showed).
+    if (lookup->kind_ == Kind::Ui && lookup->searchedOnce_ && lookup->searchedUi_ == engine::GameObject::UiChanges()) {
+      lookup->Take(lookup->searchedFound_ != nullptr ? lookup->held_.Get() : nullptr, frame);
+      continue;
+    }
     if (lookup->name_.find('/') != std::string_view::npos) {
       lookup->Take(engine::GameObject::Find(lookup->name_), frame);
       continue;
@@ -96,6 +114,7 @@ void AutoplayLookup::Reset() {
   nextSearchFrame_ = 0;
   searchedFrame_ = -1;
   searchedFound_ = nullptr;
+  searchedOnce_ = false;
 }
 
 }  // namespace app

@@ -11,6 +11,10 @@
 // once for every lookup due in that frame (GameObject::FindEach), and the others take what that
 // walk found. Searches fall on frames that are multiples of the wait, so the schedules line up
 // and the bot's dozen watched screens cost one walk every few frames instead of a walk each.
+// A lookup of a UI object searches only when the UI changed since its last search
+// (GameObject::UiChanges): in the steady frames of a stage nothing on the UI opens or closes, and
+// the bot walks nothing.
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
@@ -20,7 +24,9 @@ namespace app {
 
 class AutoplayLookup {
  public:
-  explicit AutoplayLookup(std::string_view name, int retryFrames = 10, int heldRetryFrames = 60);
+  /// What is watched for: a UI object (a screen, a pop-up, the joystick), or any object.
+  enum class Kind { Ui, Any };
+  explicit AutoplayLookup(std::string_view name, int retryFrames = 10, int heldRetryFrames = 60, Kind kind = Kind::Any);
   ~AutoplayLookup();
   /// A copy watches for the same name from scratch (nothing held, a search on its next call).
   AutoplayLookup(const AutoplayLookup& other);
@@ -42,6 +48,9 @@ class AutoplayLookup {
   int heldRetryFrames_;
   engine::Ref<engine::GameObject> held_;
   int nextSearchFrame_ = 0;
+  Kind kind_;
+  std::uint64_t searchedUi_ = 0;  // GameObject::UiChanges() at the last search
+  bool searchedOnce_ = false;
   int searchedFrame_ = -1;
   engine::GameObject* searchedFound_ = nullptr;
 };

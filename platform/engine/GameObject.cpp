@@ -233,6 +233,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> c) {
   t->TakeIdentityOf(*old);  // Refs to the old transform read the new one
   std::unique_ptr<Component> gone = std::exchange(components[0], std::move(c));
   transformPtr = t;
+  if (t->IsRect()) ++uiChanges;
   gone->MarkDestroyed();
   Release(std::move(gone));
 }
@@ -247,6 +248,7 @@ void GameObject::RefreshActive() {
                 (parentObject ? parentObject->activeTree : true);
   if (should == activeTree) return;
   activeTree = should;
+  if (transformPtr->IsRect()) ++uiChanges;
   // Callbacks may change the state again (then the newer change has done the rest), or add,
   // remove and move components and children.
   WalkChanging(components, [&](Component* c) {
@@ -412,6 +414,8 @@ size_t FindEachUnder(const GameObject& g, std::span<const std::string_view> name
 }
 }  // namespace
 
+std::uint64_t GameObject::UiChanges() { return uiChanges; }
+
 void GameObject::FindEach(std::span<const std::string_view> names, std::span<GameObject*> found) {
   const size_t n = std::min(names.size(), found.size());
   for (size_t i = 0; i < n; ++i) found[i] = nullptr;
@@ -448,6 +452,7 @@ struct Teardown {
     for (auto& ch : g->children) MarkTree(ch.get());
   }
   static void DisableTree(GameObject* g) {
+    if (g->transformPtr->IsRect()) ++GameObject::uiChanges;
     g->activeTree = false;
     WalkChanging(g->components, [](Component* c) {
       if (c->IsBehaviour()) Lifecycle::Disable(static_cast<Behaviour*>(c));

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -166,6 +167,14 @@ class GameObject final : public Object {
   /// Several Find calls by plain name (no '/') in one walk of the scenes: `found[i]` becomes what
   /// Find(names[i]) would return (nullptr when none). The spans must be of the same size.
   static void FindEach(std::span<const std::string_view> names, std::span<GameObject*> found);
+  /// A count that moves whenever a UI object (one whose transform is a RectTransform) becomes
+  /// active or inactive in the hierarchy, is destroyed, is moved to another parent or among its
+  /// siblings, or takes a RectTransform. While it stands, a Find of a UI object's name gives the
+  /// same answer as before (unless an object was renamed: renames are not counted). World objects
+  /// (bullets, effects, chain units) never move it.
+  static std::uint64_t UiChanges();
+  /// Moves the count above (for the engine's hierarchy code).
+  static void NoteUiChange() { ++uiChanges; }
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
  private:
@@ -195,6 +204,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children;
   GameObject* parentObject = nullptr;
   Transform* transformPtr = nullptr;
+  static inline std::uint64_t uiChanges = 0;
   int sceneHandle = 0;  // 0: a template outside every scene
   bool activeOwn = true;
   bool activeTree = false;  // active in hierarchy, and live

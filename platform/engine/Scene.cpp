@@ -1,4 +1,5 @@
 #include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
 
 #include <algorithm>
 #include <map>
@@ -261,6 +262,8 @@ void SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
     Debug::LogError("MoveGameObjectToScene: '" + go->name + "' is a template, not in a scene; instantiate it instead.");
     return;
   }
+  // A UI object in another scene is found in another order among objects of the same name.
+  if (go->transform()->IsRect()) GameObject::NoteUiChange();
   SceneData* d = SceneAccess::Get(scene.GetHandle());
   if (!d) {
     Debug::LogError("MoveGameObjectToScene: the scene for '" + go->name + "' is not loaded.");

@@ -163,6 +163,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     ls = par ? SafeDivide(lossyScale(), par->lossyScale()) : lossyScale();
   }
   int sceneHandle = self->scene().GetHandle();
+  if (IsRect()) GameObject::NoteUiChange();
   std::unique_ptr<GameObject> owned = self->DetachFromParent();
   if (!owned) {
     Debug::LogError("SetParent: '" + self->name + "' is a template root; instantiate it instead.");
@@ -240,6 +241,7 @@ void Transform::SetSiblingIndex(size_t index) {
   if (!list) return;
   auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == g; });
   if (it == list->end()) return;
+  if (IsRect()) GameObject::NoteUiChange();
   std::unique_ptr<GameObject> owned = std::move(*it);
   list->erase(it);
   index = std::min(index, list->size());

@@ -117,6 +117,9 @@ class Transform : public Component {
     localScale = other.localScale;
   }
 
+ /// Whether this transform is a RectTransform (the object is a UI object).
+  bool IsRect() const { return asRect != nullptr; }
+
  private:
   friend class RectTransform;
   RectTransform* asRect = nullptr;  // this, when it is a RectTransform (RectTransform::Of, no cast)
