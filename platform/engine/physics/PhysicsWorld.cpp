@@ -61,7 +61,11 @@ struct State {
   uint32_t nextId = 1;
   std::vector<Rigidbody*> bodies;
   BroadPhaseGrid grid;
+  // False until a build or sync, and after a change the grid could not take: the next query
+  // syncs. While the world is small the step only plans the grid (grid.Planned()), and a query
+  // that needs the cells builds them then from the boxes of the last step.
   bool gridValid = false;
+  size_t directLimit = PhysicsWorld::kDirectLimit;
   std::vector<Pair> pairs, next;  // touching after the last step; being found in this one
   std::vector<Event> events, enters;
   std::vector<uint32_t> stamps;  // per slot: the query that last saw it
@@ -108,6 +112,21 @@ Rigidbody* FindBody(const Collider* c, const Rigidbody* excluding) {
   return nullptr;
 }
 
+/// A ray's answer: false without a hit, else true with the hit written (when asked for).
+bool Report(const State& s, int bestSlot, float best, Vector3 bestNormal, Vector3 origin, Vector3 dir, RaycastHit* hit) {
+  if (bestSlot < 0) return false;
+  if (hit) {
+    const Proxy& p = s.proxies[static_cast<size_t>(bestSlot)];
+    hit->collider = p.collider;
+    hit->transform = p.collider->transform();
+    hit->rigidbody = p.collider->attachedRigidbody();
+    hit->distance = best;
+    hit->point = origin + dir * best;
+    hit->normal = bestNormal;
+  }
+  return true;
+}
+
 bool HitsTriggers(QueryTriggerInteraction q) {
   return q == QueryTriggerInteraction::Collide ||
          (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
@@ -127,7 +146,13 @@ void ReadProxy(Proxy& p) {
   p.dynamic = rb && !rb->isKinematic && rb->isActiveAndEnabled();
 }
 
-void RebuildGrid(State& s) {
+/// Whether the world is small enough for the direct paths (every pair tested, no grid).
+bool Direct(const State& s) { return s.live <= s.directLimit; }
+
+/// Builds the grid from the proxies' boxes, or with `fill` off only plans it: the proxies learn
+/// whether they are large and the validity is what a build would leave, so that a later build
+/// (or none, in a small world) answers as this one would have.
+void RebuildGrid(State& s, bool fill = true) {
   // The region of the grid: around every box small enough to go into cells.
   const float span = s.grid.cellSize() * BroadPhaseGrid::kLargeCells;
   Bounds region;
@@ -145,14 +170,30 @@ void RebuildGrid(State& s) {
       any = true;
     }
   }
-  s.grid.Begin(region, count);
+  if (fill) {
+    s.grid.Begin(region, count);
+  } else {
+    s.grid.Plan(region, count);
+  }
   s.gridValid = true;
   for (size_t i = 0; i < s.proxies.size(); ++i) {
     Proxy& p = s.proxies[i];
     if (!p.collider) continue;
-    p.large = s.grid.IsLarge(p.fat);
-    if (!s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.Seeker())) s.gridValid = false;
+    if (fill) {
+      p.large = s.grid.IsLarge(p.fat);
+      if (!s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.Seeker())) s.gridValid = false;
+    } else {
+      bool fits = true;
+      s.grid.Classify(p.fat, p.large, fits);
+      if (!fits) s.gridValid = false;
+    }
   }
+}
+
+/// The grid with its cells, for a query in a world too big for the direct paths. A planned grid
+/// is built from the boxes the last step (or sync) left, which is what its cells would hold.
+void EnsureCells(State& s) {
+  if (s.grid.Planned()) RebuildGrid(s, true);
 }
 
 /// Calls fn(slot) once for every collider in the grid's cells that touch `box` (the large ones
@@ -271,6 +312,43 @@ void FindPairs(State& s) {
   std::sort(s.next.begin(), s.next.end());
 }
 
+/// FindPairs for a small world: every two colliders of which at least one is a seeker, their fat
+/// boxes tested directly. Each pair is considered once, with its two sides in the order the grid
+/// walk takes them (the sweep test is not symmetric): a seeker in cells before the other; of two
+/// seekers in cells, the lower slot; a large seeker before a collider in cells that is not one;
+/// of two large colliders, the lower slot. The pairs are sorted, so the order of finding them
+/// does not show.
+void FindPairsDirect(State& s) {
+  s.next.clear();
+  const size_t n = s.proxies.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Proxy& p = s.proxies[i];
+    if (!p.collider) continue;
+    const bool pSeeker = p.Seeker();
+    for (size_t j = i + 1; j < n; ++j) {
+      const Proxy& q = s.proxies[j];
+      if (!q.collider) continue;
+      const bool qSeeker = q.Seeker();
+      if (!pSeeker && !qSeeker) continue;
+      if (!p.fat.Intersects(q.fat)) continue;
+      bool pFirst = true;
+      if (p.large == q.large) {
+        pFirst = p.large || pSeeker;
+      } else {
+        const bool pInCells = !p.large;
+        const bool inCellsSeeker = pInCells ? pSeeker : qSeeker;
+        pFirst = pInCells == inCellsSeeker;
+      }
+      if (pFirst) {
+        Consider(s, static_cast<int>(i), static_cast<int>(j));
+      } else {
+        Consider(s, static_cast<int>(j), static_cast<int>(i));
+      }
+    }
+  }
+  std::sort(s.next.begin(), s.next.end());
+}
+
 /// Exits (pairs of the last step no longer touching, both still in the simulation), then enters.
 void Diff(State& s) {
   s.events.clear();
@@ -355,8 +433,10 @@ void PhysicsWorld::Register(Collider* c) {
   p.large = s.gridValid && s.grid.IsLarge(p.fat);
   ++s.live;
   // Between steps a new collider joins the grid at once, unless it lies outside its region; then
-  // the next query builds the grid again.
-  if (s.gridValid && !s.grid.Insert(slot, p.id, p.fat, p.Seeker())) s.gridValid = false;
+  // the next query syncs. A grid that is only planned takes it at its build (from the proxies),
+  // and is left invalid where the build it stands for would have refused the box.
+  if (s.gridValid && (s.grid.Planned() ? !s.grid.Fits(p.fat) : !s.grid.Insert(slot, p.id, p.fat, p.Seeker())))
+    s.gridValid = false;
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -460,9 +540,15 @@ void PhysicsWorld::Step(float dt) {
     p.fat = p.shape.bounds;
     if (!(p.sweep == Vector3::zero)) p.fat.Encapsulate(Bounds(p.shape.bounds.center - p.sweep, p.shape.bounds.size()));
   }
-  RebuildGrid(s);
-  // 3. Pairs, their changes, and the handlers.
-  FindPairs(s);
+  // 3. Pairs, their changes, and the handlers. A small world finds its pairs directly and only
+  // plans the grid (a query that needs the cells builds them).
+  if (Direct(s)) {
+    RebuildGrid(s, false);
+    FindPairsDirect(s);
+  } else {
+    RebuildGrid(s, true);
+    FindPairs(s);
+  }
   Diff(s);
   Dispatch(s);
 }
@@ -475,7 +561,7 @@ void PhysicsWorld::Sync() {
     p.sweep = Vector3::zero;
     p.fat = p.shape.bounds;
   }
-  RebuildGrid(s);
+  RebuildGrid(s, !Direct(s));
 }
 
 // ---------------------------------------------------------------- queries
@@ -504,6 +590,13 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     bestSlot = slot;
     bestNormal = n;
   };
+  if (Direct(s)) {
+    // A small world: every collider, whose order does not matter (ties go to the lower id).
+    for (size_t i = 0; i < s.proxies.size(); ++i)
+      if (s.proxies[i].collider) test(static_cast<int>(i));
+    return Report(s, bestSlot, best, bestNormal, origin, dir, hit);
+  }
+  EnsureCells(s);
   for (const auto& e : s.grid.Large())
     if (Live(s, e.slot, e.id)) test(e.slot);
 
@@ -560,17 +653,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
       tMax[axis] += tDelta[axis];
     }
   }
-  if (bestSlot < 0) return false;
-  if (hit) {
-    Proxy& p = s.proxies[static_cast<size_t>(bestSlot)];
-    hit->collider = p.collider;
-    hit->transform = p.collider->transform();
-    hit->rigidbody = p.collider->attachedRigidbody();
-    hit->distance = best;
-    hit->point = origin + dir * best;
-    hit->normal = bestNormal;
-  }
-  return true;
+  return Report(s, bestSlot, best, bestNormal, origin, dir, hit);
 }
 
 int PhysicsWorld::Overlap(const WorldShape& shape, uint32_t layerMask, QueryTriggerInteraction q,
@@ -579,15 +662,24 @@ int PhysicsWorld::Overlap(const WorldShape& shape, uint32_t layerMask, QueryTrig
   if (Physics::autoSyncTransforms || !s.gridValid) Sync();
   const bool triggers = HitsTriggers(q);
   s.found.clear();
-  for (const auto& e : s.grid.Large()) {
-    const Proxy& p = s.proxies[static_cast<size_t>(e.slot)];
-    if (Live(s, e.slot, e.id) && Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape))
-      s.found.push_back(e.slot);
+  if (Direct(s)) {
+    // A small world: every collider (the list is sorted below).
+    for (size_t i = 0; i < s.proxies.size(); ++i) {
+      const Proxy& p = s.proxies[i];
+      if (Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape)) s.found.push_back(static_cast<int>(i));
+    }
+  } else {
+    EnsureCells(s);
+    for (const auto& e : s.grid.Large()) {
+      const Proxy& p = s.proxies[static_cast<size_t>(e.slot)];
+      if (Live(s, e.slot, e.id) && Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape))
+        s.found.push_back(e.slot);
+    }
+    ForEachInCells(s, shape.bounds, [&](int slot) {
+      const Proxy& p = s.proxies[static_cast<size_t>(slot)];
+      if (Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape)) s.found.push_back(slot);
+    });
   }
-  ForEachInCells(s, shape.bounds, [&](int slot) {
-    const Proxy& p = s.proxies[static_cast<size_t>(slot)];
-    if (Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape)) s.found.push_back(slot);
-  });
   std::sort(s.found.begin(), s.found.end(), [&](int a, int b) {
     return s.proxies[static_cast<size_t>(a)].id < s.proxies[static_cast<size_t>(b)].id;
   });
@@ -644,6 +736,10 @@ void PhysicsWorld::SetCellSize(float size) {
 float PhysicsWorld::CellSize() { return S().grid.cellSize(); }
 
 size_t PhysicsWorld::Count() { return S().live; }
+
+void PhysicsWorld::SetDirectLimit(size_t colliders) { S().directLimit = colliders; }
+
+size_t PhysicsWorld::DirectLimit() { return S().directLimit; }
 
 void PhysicsWorld::Apply(const PhysicsSettingsValues& v) {
   State& s = S();
