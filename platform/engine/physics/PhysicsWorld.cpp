@@ -1,6 +1,7 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/engine/Debug.h"
@@ -54,6 +55,18 @@ struct Event {
   bool enter = false;
 };
 
+/// A proxy's fat box as corners, for the direct pair walk (the corners are what Bounds computes
+/// for each test, taken once).
+struct Corners {
+  Vector3 min, max;
+  int slot = -1;
+  bool seeker = false, large = false;
+  bool Overlaps(const Corners& o) const {
+    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+           max.z >= o.min.z;
+  }
+};
+
 struct State {
   std::vector<Proxy> proxies;
   std::vector<int> freeSlots;
@@ -71,6 +84,7 @@ struct State {
   std::vector<uint32_t> stamps;  // per slot: the query that last saw it
   uint32_t stamp = 0;
   std::vector<int> found;  // overlap query results (slots)
+  std::vector<Corners> corners;  // the live proxies in slot order, for the direct pair walk
   uint32_t matrix[32];
   PhysicsSettingsValues loaded;  // what a world reset goes back to
   State() { std::fill(std::begin(matrix), std::end(matrix), 0xFFFFFFFFu); }
@@ -86,15 +100,42 @@ bool Live(const State& s, int slot, uint32_t id) {
          id != 0;
 }
 
+// Holder objects in a hierarchy mostly keep the identity rotation and a scale of one. For those,
+// the products below are written out with every float operation that the general products do on
+// such values, except multiplications by exactly 1: the results are bit-identical to the general
+// ones (signed zeros, infinities and NaNs included), at a fraction of the work. The identity must
+// be the exact one (+0 parts, w of 1): a -0 part would change signs of zero in the general product.
+bool IsIdentity(const Quaternion& q) {
+  return std::bit_cast<uint32_t>(q.x) == 0 && std::bit_cast<uint32_t>(q.y) == 0 && std::bit_cast<uint32_t>(q.z) == 0 &&
+         q.w == 1.0f;
+}
+bool IsOne(const Vector3& v) { return v.x == 1.0f && v.y == 1.0f && v.z == 1.0f; }
+/// Quaternion::identity * v.
+Vector3 RotateByIdentity(Vector3 v) {
+  return {v.x + 0.0f * v.y + 0.0f * v.z, 0.0f * v.x + v.y + 0.0f * v.z, 0.0f * v.x + 0.0f * v.y + v.z};
+}
+/// Quaternion::identity * b.
+Quaternion IdentityTimes(Quaternion b) {
+  return {b.x + 0.0f * b.w + 0.0f * b.z - 0.0f * b.y, b.y + 0.0f * b.w + 0.0f * b.x - 0.0f * b.z,
+          b.z + 0.0f * b.w + 0.0f * b.y - 0.0f * b.x, b.w - 0.0f * b.x - 0.0f * b.y - 0.0f * b.z};
+}
+
 /// World position, rotation and scale of a transform in one walk up the hierarchy.
 void WorldPose(const Transform* t, Vector3& position, Quaternion& rotation, Vector3& scale) {
   position = t->localPosition;
   rotation = t->localRotation;
   scale = t->localScale;
   for (const Transform* p = t->parent(); p; p = p->parent()) {
-    position = p->localPosition + p->localRotation * Vector3::Scale(p->localScale, position);
-    rotation = p->localRotation * rotation;
-    scale = Vector3::Scale(p->localScale, scale);
+    const bool unit = IsOne(p->localScale);
+    const Vector3 scaled = unit ? position : Vector3::Scale(p->localScale, position);
+    if (IsIdentity(p->localRotation)) {
+      position = p->localPosition + RotateByIdentity(scaled);
+      rotation = IdentityTimes(rotation);
+    } else {
+      position = p->localPosition + p->localRotation * scaled;
+      rotation = p->localRotation * rotation;
+    }
+    if (!unit) scale = Vector3::Scale(p->localScale, scale);
   }
 }
 
@@ -320,29 +361,29 @@ void FindPairs(State& s) {
 /// does not show.
 void FindPairsDirect(State& s) {
   s.next.clear();
-  const size_t n = s.proxies.size();
-  for (size_t i = 0; i < n; ++i) {
+  s.corners.clear();
+  for (size_t i = 0; i < s.proxies.size(); ++i) {
     const Proxy& p = s.proxies[i];
-    if (!p.collider) continue;
-    const bool pSeeker = p.Seeker();
+    if (p.collider) s.corners.push_back(Corners{p.fat.min(), p.fat.max(), static_cast<int>(i), p.Seeker(), p.large});
+  }
+  const size_t n = s.corners.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Corners& p = s.corners[i];
     for (size_t j = i + 1; j < n; ++j) {
-      const Proxy& q = s.proxies[j];
-      if (!q.collider) continue;
-      const bool qSeeker = q.Seeker();
-      if (!pSeeker && !qSeeker) continue;
-      if (!p.fat.Intersects(q.fat)) continue;
+      const Corners& q = s.corners[j];
+      if ((!p.seeker && !q.seeker) || !p.Overlaps(q)) continue;
       bool pFirst = true;
       if (p.large == q.large) {
-        pFirst = p.large || pSeeker;
+        pFirst = p.large || p.seeker;
       } else {
         const bool pInCells = !p.large;
-        const bool inCellsSeeker = pInCells ? pSeeker : qSeeker;
+        const bool inCellsSeeker = pInCells ? p.seeker : q.seeker;
         pFirst = pInCells == inCellsSeeker;
       }
       if (pFirst) {
-        Consider(s, static_cast<int>(i), static_cast<int>(j));
+        Consider(s, p.slot, q.slot);
       } else {
-        Consider(s, static_cast<int>(j), static_cast<int>(i));
+        Consider(s, q.slot, p.slot);
       }
     }
   }

@@ -5,7 +5,9 @@
 // between steps inside and outside its region).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "tests/platform/engine/physics/PhysicsPaths.h"
 
 namespace {
@@ -173,6 +176,90 @@ size_t CountWith(const Log& log, const std::string& word) {
   size_t n = 0;
   for (const std::string& line : log) n += line.find(word) != std::string::npos;
   return n;
+}
+
+/// The general walk up the hierarchy, every product taken in full.
+void GeneralPose(const Transform* t, Vector3& position, Quaternion& rotation, Vector3& scale) {
+  position = t->localPosition;
+  rotation = t->localRotation;
+  scale = t->localScale;
+  for (const Transform* p = t->parent(); p; p = p->parent()) {
+    position = p->localPosition + p->localRotation * Vector3::Scale(p->localScale, position);
+    rotation = p->localRotation * rotation;
+    scale = Vector3::Scale(p->localScale, scale);
+  }
+}
+
+bool SameBits(Vector3 a, Vector3 b) {
+  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
+TEST(PhysicsWorldTest, ShapesUnderPlainParentsAreBitForBitTheGeneralOnes) {
+  // The simulation takes shortcuts for parents with the identity rotation or a scale of one; the
+  // shapes it builds must match the full products exactly, signed zeros included.
+  const Quaternion minusZero(-0.0f, 0.0f, -0.0f, 1.0f);  // equal to the identity, but not the same bits
+  struct Level {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Level> levels;  // root first; the collider sits on the last
+  } cases[] = {
+      {"plain parents", {{{1, 2, 3}, Quaternion::identity, Vector3::one},
+                         {{0.5f, 0, -0.25f}, Quaternion::identity, Vector3::one},
+                         {{0.1f, 0.2f, 0.3f}, Quaternion::Euler(10, 20, 30), {1.1f, 1.1f, 1.1f}}}},
+      {"turned and scaled between plain ones", {{{0, 0, 10}, Quaternion::Euler(0, 37, 0), Vector3::one},
+                                                {{-0.0f, 0.45f, 0}, Quaternion::identity, {2, 0.5f, 1}},
+                                                {{3, -0.0f, 0}, Quaternion::Euler(0, -15, 0), Vector3::one},
+                                                {{0, 0, 0}, Quaternion::identity, Vector3::one}}},
+      {"negative zeros everywhere", {{{-0.0f, -0.0f, -0.0f}, Quaternion::identity, Vector3::one},
+                                     {{-0.0f, 1, -0.0f}, Quaternion::identity, Vector3::one}}},
+      {"negative zeros under a scale", {{{-0.0f, -0.0f, -0.0f}, Quaternion::identity, {2, 2, 2}},
+                                        {{-0.0f, -0.0f, 0}, Quaternion::identity, Vector3::one},
+                                        {{-0.0f, 1, -0.0f}, Quaternion::identity, Vector3::one}}},
+      {"an identity with negative zero parts", {{{1, 0, 0}, minusZero, Vector3::one},
+                                                {{-0.0f, -0.0f, -0.0f}, Quaternion::identity, {1, -1, 1}},
+                                                {{-0.0f, 0, 0}, minusZero, Vector3::one}}},
+      {"a mirrored parent", {{{2, 0, 0}, Quaternion::identity, {-1, 1, 1}},
+                             {{0.5f, 0.5f, 0}, Quaternion::Euler(0, 90, 0), Vector3::one}}},
+  };
+  for (const Case& c : cases) {
+    TestWorld world{0.02};
+    GameObject* root = GameObject::Create("Root");
+    root->transform()->localPosition = Vector3(-0.0f, -0.0f, -0.0f);  // keeps the signs of zero below
+    root->AddComponent<Rigidbody>()->isKinematic = true;
+    Transform* t = root->transform();
+    for (const Level& level : c.levels) {
+      t = GameObject::Create("Level", t)->transform();
+      t->localPosition = level.position;
+      t->localRotation = level.rotation;
+      t->localScale = level.scale;
+    }
+    for (int kind = 0; kind < 6; ++kind) {
+      Collider* collider = nullptr;
+      if (kind % 3 == 0) {
+        collider = t->gameObject()->AddComponent<BoxCollider>();
+      } else if (kind % 3 == 1) {
+        collider = t->gameObject()->AddComponent<SphereCollider>();
+      } else {
+        collider = t->gameObject()->AddComponent<CapsuleCollider>();
+      }
+      collider->center = kind < 3 ? Vector3(0.25f, -0.0f, 0.5f) : Vector3(-0.0f, -0.0f, -0.0f);
+      Vector3 p, s;
+      Quaternion r;
+      GeneralPose(t, p, r, s);
+      const physics::WorldShape expected = collider->ComputeShape(p, r, s);
+      Bounds bounds;
+      ASSERT_TRUE(physics::PhysicsWorld::BodyBounds(root->GetComponent<Rigidbody>(), bounds)) << c.what;
+      EXPECT_TRUE(SameBits(bounds.center, expected.bounds.center)) << c.what << ", kind " << kind;
+      EXPECT_TRUE(SameBits(bounds.extents, expected.bounds.extents)) << c.what << ", kind " << kind;
+      collider->SetEnabled(false);
+    }
+  }
 }
 
 TEST(PhysicsWorldTest, DirectAndGridPathsGiveTheSameContactsAndAnswers) {
