@@ -17,6 +17,7 @@
 #include "platform/engine/physics/ITriggerEnterHandler.h"
 #include "platform/engine/physics/ITriggerExitHandler.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 
@@ -94,6 +95,22 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 // 3,000 is the target case: 1,000 moving triggers among 2,000 static colliders.
 BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(1000)->Arg(2000)->Arg(3000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+/// The same field of colliders, small, stepped through the grid (second argument 0) or through
+/// the direct paths (1): where the size limit of the direct paths should lie.
+void BM_PhysicsStepPaths(benchmark::State& state) {
+  TestWorld world;
+  const size_t before = physics::PhysicsWorld::DirectLimit();
+  physics::PhysicsWorld::SetDirectLimit(state.range(1) ? 100000 : 0);
+  const int total = static_cast<int>(state.range(0));
+  Field field(total);
+  for (int i = 0; i < 100; ++i) field.Step();
+  for (auto _ : state) field.Step();
+  state.counters["ns/collider"] = benchmark::Counter(static_cast<double>(state.iterations()) * total,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  physics::PhysicsWorld::SetDirectLimit(before);
+}
+BENCHMARK(BM_PhysicsStepPaths)->ArgsProduct({{16, 32, 48, 64, 96}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 /// Shaped like a stage: a chain of 14 trigger boxes (0.9 units) nested three deep under a turning
 /// root, running round a winding loop about 6 units around a solid capsule standing in for the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -179,7 +181,9 @@ bool Accepts(const Proxy& p, uint32_t layerMask, bool triggers) {
 
 void ReadProxy(Proxy& p) {
   Collider* c = p.collider;
-  p.shape = ShapeNow(c);
+  // Built in place (the shape is trivially destructible): no copy of the whole record.
+  static_assert(std::is_trivially_destructible_v<WorldShape>);
+  new (&p.shape) WorldShape(ShapeNow(c));
   p.trigger = c->isTrigger;
   p.layer = c->gameObject()->layer & 31;
   Rigidbody* rb = c->attachedRigidbody();
@@ -366,11 +370,13 @@ void FindPairsDirect(State& s) {
     const Proxy& p = s.proxies[i];
     if (p.collider) s.corners.push_back(Corners{p.fat.min(), p.fat.max(), static_cast<int>(i), p.Seeker(), p.large});
   }
+  // Consider adds to s.next only: the corners stay where they are.
+  const Corners* corners = s.corners.data();
   const size_t n = s.corners.size();
   for (size_t i = 0; i < n; ++i) {
-    const Corners& p = s.corners[i];
+    const Corners& p = corners[i];
     for (size_t j = i + 1; j < n; ++j) {
-      const Corners& q = s.corners[j];
+      const Corners& q = corners[j];
       if ((!p.seeker && !q.seeker) || !p.Overlaps(q)) continue;
       bool pFirst = true;
       if (p.large == q.large) {
