@@ -78,40 +78,6 @@ struct Field {
   }
 };
 
-void BM_PhysicsStep(benchmark::State& state) {
-  TestWorld world;
-  const int total = static_cast<int>(state.range(0));
-  Field field(total);
-  for (int i = 0; i < 100; ++i) field.Step();  // warm up: every storage at its size
-  long before = bench::allocations.load();
-  for (auto _ : state) field.Step();
-  state.counters["allocs/step"] =
-      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
-  state.counters["ns/collider"] = benchmark::Counter(static_cast<double>(state.iterations()) * total,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  long contacts = 0;
-  for (Counter* c : field.counters) contacts += c->contacts;
-  state.counters["contacts/step"] = static_cast<double>(contacts) / static_cast<double>(state.iterations() + 100);
-}
-// 3,000 is the target case: 1,000 moving triggers among 2,000 static colliders.
-BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(1000)->Arg(2000)->Arg(3000)->Arg(4000)->Unit(benchmark::kMicrosecond);
-
-/// The same field of colliders, small, stepped through the grid (second argument 0) or through
-/// the direct paths (1): where the size limit of the direct paths should lie.
-void BM_PhysicsStepPaths(benchmark::State& state) {
-  TestWorld world;
-  const size_t before = physics::PhysicsWorld::DirectLimit();
-  physics::PhysicsWorld::SetDirectLimit(state.range(1) ? 100000 : 0);
-  const int total = static_cast<int>(state.range(0));
-  Field field(total);
-  for (int i = 0; i < 100; ++i) field.Step();
-  for (auto _ : state) field.Step();
-  state.counters["ns/collider"] = benchmark::Counter(static_cast<double>(state.iterations()) * total,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  physics::PhysicsWorld::SetDirectLimit(before);
-}
-BENCHMARK(BM_PhysicsStepPaths)->ArgsProduct({{16, 32, 48, 64, 96}, {0, 1}})->Unit(benchmark::kMicrosecond);
-
 /// Shaped like a stage: a chain of 14 trigger boxes (0.9 units) nested three deep under a turning
 /// root, running round a winding loop about 6 units around a solid capsule standing in for the
 /// player; 5 dynamic bullets (a trigger sphere of 0.3 on a child of the body) flying out from the
@@ -206,6 +172,42 @@ void BM_PhysicsStage(benchmark::State& state) {
       static_cast<double>(contacts() - contactsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsStage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// The same field of colliders, small, stepped through the grid (second argument 0) or through
+/// the direct paths (1): where the size limit of the direct paths should lie.
+void BM_PhysicsStepPaths(benchmark::State& state) {
+  TestWorld world;
+  const size_t before = physics::PhysicsWorld::DirectLimit();
+  physics::PhysicsWorld::SetDirectLimit(state.range(1) ? 100000 : 0);
+  const int total = static_cast<int>(state.range(0));
+  Field field(total);
+  for (int i = 0; i < 100; ++i) field.Step();
+  for (auto _ : state) field.Step();
+  state.counters["ns/collider"] = benchmark::Counter(static_cast<double>(state.iterations()) * total,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  physics::PhysicsWorld::SetDirectLimit(before);
+}
+BENCHMARK(BM_PhysicsStepPaths)->ArgsProduct({{16, 32, 48, 64, 96}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// The big fields run after the small worlds: the simulation keeps the slots of colliders gone
+// (as a game does between levels), which a small world run after them would walk too.
+void BM_PhysicsStep(benchmark::State& state) {
+  TestWorld world;
+  const int total = static_cast<int>(state.range(0));
+  Field field(total);
+  for (int i = 0; i < 100; ++i) field.Step();  // warm up: every storage at its size
+  long before = bench::allocations.load();
+  for (auto _ : state) field.Step();
+  state.counters["allocs/step"] =
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["ns/collider"] = benchmark::Counter(static_cast<double>(state.iterations()) * total,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  long contacts = 0;
+  for (Counter* c : field.counters) contacts += c->contacts;
+  state.counters["contacts/step"] = static_cast<double>(contacts) / static_cast<double>(state.iterations() + 100);
+}
+// 3,000 is the target case: 1,000 moving triggers among 2,000 static colliders.
+BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(1000)->Arg(2000)->Arg(3000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast(benchmark::State& state) {
   TestWorld world;
