@@ -1,6 +1,6 @@
 // What the physics costs: a step with moving trigger colliders among static ones (and how it grows
-// with their number), and raycasts. Counters: ns per collider per step, heap allocations per
-// steady-state step.
+// with their number), a step shaped like a stage (a chain of a dozen triggers and a few bullets),
+// and queries. Counters: ns per collider per step, heap allocations per steady-state step.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,9 +13,11 @@
 #include "platform/engine/EngineLibrary.h"
 #include "platform/engine/World.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/ITriggerEnterHandler.h"
 #include "platform/engine/physics/ITriggerExitHandler.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 
@@ -76,6 +78,119 @@ struct Field {
   }
 };
 
+/// Shaped like a stage: a chain of 14 trigger boxes (0.9 units) nested three deep under a turning
+/// root, running round a winding loop about 6 units around a solid capsule standing in for the
+/// player; 5 dynamic bullets (a trigger sphere of 0.3 on a child of the body) flying out from the
+/// player across the loop, each sent back to the muzzle when it has flown 12 units. Everything
+/// repeats, so the contacts per step do not depend on how long it runs.
+struct Stage {
+  struct Unit {
+    Transform* holder;
+    float offset;
+  };
+  std::vector<Unit> units;
+  std::vector<Rigidbody*> bullets;
+  std::vector<Counter*> counters;
+  Transform* chain = nullptr;
+  float t = 0;
+  int shots = 0;
+  Stage() {
+    GameObject* player = GameObject::Create("Player");
+    auto* capsule = player->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.4f;
+    capsule->center = Vector3(0, 0.9f, 0);
+    GameObject* root = GameObject::Create("Chain");
+    chain = root->transform();
+    GameObject* parts = GameObject::Create("Parts", chain);
+    for (int i = 0; i < 14; ++i) {
+      GameObject* holder = GameObject::Create("Holder", parts->transform());
+      GameObject* part = GameObject::Create("Part", holder->transform());
+      part->transform()->localScale = Vector3(1.1f, 1.1f, 1.1f);
+      auto* box = part->AddComponent<BoxCollider>();
+      box->size = Vector3(0.9f, 0.9f, 0.9f);
+      box->isTrigger = true;
+      counters.push_back(part->AddComponent<Counter>());
+      units.push_back(Unit{holder->transform(), 0.17f * static_cast<float>(i)});
+    }
+    for (int i = 0; i < 5; ++i) {
+      GameObject* g = GameObject::Create("Bullet");
+      auto* rb = g->AddComponent<Rigidbody>();
+      rb->useGravity = false;
+      GameObject* hitbox = GameObject::Create("Hitbox", g->transform());
+      auto* sphere = hitbox->AddComponent<SphereCollider>();
+      sphere->radius = 0.3f;
+      sphere->isTrigger = true;
+      bullets.push_back(rb);
+      Fire(rb);
+      rb->SetPosition(rb->position() + rb->velocity() * (0.12f * static_cast<float>(i)));
+    }
+  }
+  void Fire(Rigidbody* rb) {
+    const float a = 6.2831853f * std::fmod(0.137f * static_cast<float>(shots++), 1.0f);
+    rb->SetPosition(Vector3(0, 0.35f, 0.8f));
+    rb->SetVelocity(Vector3(std::sin(a), 0, std::cos(a)) * 20.0f);
+  }
+  void Step() {
+    t = std::fmod(t + 0.02f, 62.831853f);  // the whole motion repeats every 20 pi seconds
+    chain->localRotation = Quaternion::Euler(0, 5.7295780f * t, 0);
+    for (const Unit& u : units) {
+      const float a = u.offset + 0.3f * t;
+      const float r = 6 + std::sin(3 * a);
+      u.holder->localPosition = Vector3(r * std::cos(a), 0.45f, r * std::sin(a));
+      u.holder->localRotation = Quaternion::Euler(0, -57.29578f * a, 0);
+    }
+    for (Rigidbody* rb : bullets)
+      if (rb->position().sqrMagnitude() > 144) Fire(rb);
+    Physics::Simulate(0.02f);
+  }
+};
+
+void BM_PhysicsStage(benchmark::State& state) {
+  TestWorld world;
+  Stage stage;
+  for (int i = 0; i < 200; ++i) stage.Step();  // warm up: every storage at its size
+  long before = bench::allocations.load();
+  auto contacts = [&] {
+    long n = 0;
+    for (const Counter* c : stage.counters) n += c->contacts;
+    return n;
+  };
+  const long contactsBefore = contacts();
+  const bool aim = state.range(0) != 0;
+  long hits = 0;
+  for (auto _ : state) {
+    stage.Step();
+    // With an argument of 1, an aim line casts a ray from the player after each step.
+    RaycastHit hit;
+    if (aim) hits += Physics::Raycast(Vector3(0, 0.35f, 0.8f), Vector3::forward, hit, 30.0f);
+  }
+  state.counters["allocs/step"] =
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["colliders"] = static_cast<double>(Physics::ColliderCount());
+  if (aim) state.counters["hit rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+  state.counters["contacts/step"] =
+      static_cast<double>(contacts() - contactsBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PhysicsStage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// The same field of colliders, small, stepped through the grid (second argument 0) or through
+/// the direct paths (1): where the size limit of the direct paths should lie.
+void BM_PhysicsStepPaths(benchmark::State& state) {
+  TestWorld world;
+  const size_t before = physics::PhysicsWorld::DirectLimit();
+  physics::PhysicsWorld::SetDirectLimit(state.range(1) ? 100000 : 0);
+  const int total = static_cast<int>(state.range(0));
+  Field field(total);
+  for (int i = 0; i < 100; ++i) field.Step();
+  for (auto _ : state) field.Step();
+  state.counters["ns/collider"] = benchmark::Counter(static_cast<double>(state.iterations()) * total,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  physics::PhysicsWorld::SetDirectLimit(before);
+}
+BENCHMARK(BM_PhysicsStepPaths)->ArgsProduct({{16, 32, 48, 64, 96}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// The big fields run after the small worlds: the simulation keeps the slots of colliders gone
+// (as a game does between levels), which a small world run after them would walk too.
 void BM_PhysicsStep(benchmark::State& state) {
   TestWorld world;
   const int total = static_cast<int>(state.range(0));

@@ -6,14 +6,6 @@
 namespace engine::physics {
 
 namespace {
-constexpr int kRange = (1 << 20) - 1;  // cell coordinates kept in 21 bits each
-
-int ToCell(float v, float inverse) {
-  float c = std::floor(v * inverse);
-  if (!(c > -static_cast<float>(kRange))) return -kRange;  // NaN included
-  if (c > static_cast<float>(kRange)) return kRange;
-  return static_cast<int>(c);
-}
 
 /// Fibonacci hashing: the top bits of the key times 2^64 / golden ratio pick the bucket.
 size_t BucketOf(uint64_t key, int shift) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift); }
@@ -24,7 +16,7 @@ void BroadPhaseGrid::SetCellSize(float value) {
   inverse = 1.0f / size;
 }
 
-void BroadPhaseGrid::Begin(const Bounds& region, size_t expected) {
+void BroadPhaseGrid::Plan(const Bounds& region, size_t expected) {
   entries.clear();
   large.clear();
   extent = Bounds();
@@ -38,6 +30,17 @@ void BroadPhaseGrid::Begin(const Bounds& region, size_t expected) {
     nx = b.x - a.x + 1;
     ny = b.y - a.y + 1;
     nz = b.z - a.z + 1;
+  }
+  // The cells of an earlier build are left as they were: nothing reads them before Begin (Head
+  // answers "empty" while the grid is only planned).
+  planned = true;
+}
+
+void BroadPhaseGrid::Begin(const Bounds& region, size_t expected) {
+  Plan(region, expected);
+  planned = false;
+  if (dense) {
+    const size_t cells = static_cast<size_t>(nx) * static_cast<size_t>(ny) * static_cast<size_t>(nz);
     if (heads.capacity() < cells) heads.reserve(cells + cells / 2);  // room for a region that breathes
     heads.assign(cells, -1);
   } else {
@@ -47,12 +50,8 @@ void BroadPhaseGrid::Begin(const Bounds& region, size_t expected) {
 }
 
 uint64_t BroadPhaseGrid::Key(const Cell& c) {
-  auto part = [](int v) { return static_cast<uint64_t>(v + kRange) & 0x1FFFFFull; };
+  auto part = [](int v) { return static_cast<uint64_t>(v + kCellRange) & 0x1FFFFFull; };
   return part(c.x) | (part(c.y) << 21) | (part(c.z) << 42);
-}
-
-BroadPhaseGrid::Cell BroadPhaseGrid::CellOf(Vector3 p) const {
-  return Cell{ToCell(p.x, inverse), ToCell(p.y, inverse), ToCell(p.z, inverse)};
 }
 
 void BroadPhaseGrid::CellRange(const Bounds& box, Cell& a, Cell& b) const {
@@ -96,6 +95,7 @@ int* BroadPhaseGrid::Slot(const Cell& c) {
 }
 
 int BroadPhaseGrid::Head(const Cell& c) const {
+  if (planned) return -1;
   if (dense) {
     int x = c.x - lo.x, y = c.y - lo.y, z = c.z - lo.z;
     if (x < 0 || y < 0 || z < 0 || x >= nx || y >= ny || z >= nz) return -1;
@@ -113,6 +113,7 @@ int BroadPhaseGrid::Head(const Cell& c) const {
 }
 
 bool BroadPhaseGrid::Insert(int slot, uint32_t id, const Bounds& box, bool seeker) {
+  if (planned) return false;  // no cells to add to before Begin
   const Vector3 bmin = box.min(), bmax = box.max();
   const Cell a = CellOf(bmin), b = CellOf(bmax);
   const bool isLarge = b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;

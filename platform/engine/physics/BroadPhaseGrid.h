@@ -10,6 +10,9 @@
 // steps); one that falls outside an array's region is refused (Insert returns false) and the caller
 // builds again. Storage is kept from build to build, so a build of no more entries than before
 // allocates nothing.
+//
+// Plan(region) chooses the same layout as Begin but fills nothing: the grid is then empty, and
+// Fits tells whether Insert would take a box, for a caller that defers the build itself.
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +49,14 @@ class BroadPhaseGrid {
   float cellSize() const { return size; }
   /// Empties the grid (keeping its storage) for entries inside `region`, about `expected` of them.
   void Begin(const Bounds& region, size_t expected);
+  /// Begin's choice of layout for `region`, without making the cells: the grid holds nothing.
+  void Plan(const Bounds& region, size_t expected);
+  /// False when Insert would refuse the box (it lies outside the region of an array grid).
+  bool Fits(const Bounds& box) const {
+    bool isLarge = false, fits = false;
+    Classify(box, isLarge, fits);
+    return fits;
+  }
   /// False when the box lies outside the region of an array grid (nothing is added then).
   bool Insert(int slot, uint32_t id, const Bounds& box, bool seeker = false);
 
@@ -54,7 +65,15 @@ class BroadPhaseGrid {
     Cell a = CellOf(box.min()), b = CellOf(box.max());
     return b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
   }
-  Cell CellOf(Vector3 p) const;
+  Cell CellOf(Vector3 p) const { return Cell{ToCell(p.x), ToCell(p.y), ToCell(p.z)}; }
+  /// Whether a box goes to the large entries, and whether Insert would take it, from one look at
+  /// its cells.
+  void Classify(const Bounds& box, bool& isLarge, bool& fits) const {
+    const Cell a = CellOf(box.min()), b = CellOf(box.max());
+    isLarge = b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
+    fits = !dense || isLarge ||
+           (a.x >= lo.x && a.y >= lo.y && a.z >= lo.z && b.x < lo.x + nx && b.y < lo.y + ny && b.z < lo.z + nz);
+  }
   /// The cells a box covers (inclusive), clamped to the grid's coordinate range.
   void CellRange(const Bounds& box, Cell& lo, Cell& hi) const;
   /// The first entry of a cell, or -1.
@@ -65,8 +84,21 @@ class BroadPhaseGrid {
   const Bounds& Extent() const { return extent; }
   bool Empty() const { return entries.empty() && large.empty(); }
   bool Dense() const { return dense; }
+  /// True after Plan until the next Begin.
+  bool Planned() const { return planned; }
 
  private:
+  static constexpr int kCellRange = (1 << 20) - 1;  // cell coordinates kept in 21 bits each
+  /// floor(v / size) as a cell coordinate, clamped to +-kCellRange (NaN: -kCellRange). The floor
+  /// is taken by truncating and stepping down, which is exact inside the clamped range.
+  int ToCell(float v) const {
+    const float c = v * inverse;
+    if (!(c >= static_cast<float>(1 - kCellRange))) return -kCellRange;  // floor(c) <= -range, NaN
+    if (c >= static_cast<float>(kCellRange + 1)) return kCellRange;      // floor(c) > range
+    int i = static_cast<int>(c);
+    if (static_cast<float>(i) > c) --i;
+    return i;
+  }
   struct Bucket {
     uint64_t key = 0;
     int head = -1;  // -1: free bucket
@@ -91,6 +123,7 @@ class BroadPhaseGrid {
   int shift = 64;  // 64 - log2(bucket count)
   Bounds extent;
   bool hasExtent = false;
+  bool planned = false;  // Plan without Begin: no cells
 };
 
 }  // namespace engine::physics

@@ -1,7 +1,10 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -54,6 +57,18 @@ struct Event {
   bool enter = false;
 };
 
+/// A proxy's fat box as corners, for the direct pair walk (the corners are what Bounds computes
+/// for each test, taken once).
+struct Corners {
+  Vector3 min, max;
+  int slot = -1;
+  bool seeker = false, large = false;
+  bool Overlaps(const Corners& o) const {
+    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+           max.z >= o.min.z;
+  }
+};
+
 struct State {
   std::vector<Proxy> proxies;
   std::vector<int> freeSlots;
@@ -61,12 +76,17 @@ struct State {
   uint32_t nextId = 1;
   std::vector<Rigidbody*> bodies;
   BroadPhaseGrid grid;
+  // False until a build or sync, and after a change the grid could not take: the next query
+  // syncs. While the world is small the step only plans the grid (grid.Planned()), and a query
+  // that needs the cells builds them then from the boxes of the last step.
   bool gridValid = false;
+  size_t directLimit = PhysicsWorld::kDirectLimit;
   std::vector<Pair> pairs, next;  // touching after the last step; being found in this one
   std::vector<Event> events, enters;
   std::vector<uint32_t> stamps;  // per slot: the query that last saw it
   uint32_t stamp = 0;
   std::vector<int> found;  // overlap query results (slots)
+  std::vector<Corners> corners;  // the live proxies in slot order, for the direct pair walk
   uint32_t matrix[32];
   PhysicsSettingsValues loaded;  // what a world reset goes back to
   State() { std::fill(std::begin(matrix), std::end(matrix), 0xFFFFFFFFu); }
@@ -82,15 +102,42 @@ bool Live(const State& s, int slot, uint32_t id) {
          id != 0;
 }
 
+// Holder objects in a hierarchy mostly keep the identity rotation and a scale of one. For those,
+// the products below are written out with every float operation that the general products do on
+// such values, except multiplications by exactly 1: the results are bit-identical to the general
+// ones (signed zeros, infinities and NaNs included), at a fraction of the work. The identity must
+// be the exact one (+0 parts, w of 1): a -0 part would change signs of zero in the general product.
+bool IsIdentity(const Quaternion& q) {
+  return std::bit_cast<uint32_t>(q.x) == 0 && std::bit_cast<uint32_t>(q.y) == 0 && std::bit_cast<uint32_t>(q.z) == 0 &&
+         q.w == 1.0f;
+}
+bool IsOne(const Vector3& v) { return v.x == 1.0f && v.y == 1.0f && v.z == 1.0f; }
+/// Quaternion::identity * v.
+Vector3 RotateByIdentity(Vector3 v) {
+  return {v.x + 0.0f * v.y + 0.0f * v.z, 0.0f * v.x + v.y + 0.0f * v.z, 0.0f * v.x + 0.0f * v.y + v.z};
+}
+/// Quaternion::identity * b.
+Quaternion IdentityTimes(Quaternion b) {
+  return {b.x + 0.0f * b.w + 0.0f * b.z - 0.0f * b.y, b.y + 0.0f * b.w + 0.0f * b.x - 0.0f * b.z,
+          b.z + 0.0f * b.w + 0.0f * b.y - 0.0f * b.x, b.w - 0.0f * b.x - 0.0f * b.y - 0.0f * b.z};
+}
+
 /// World position, rotation and scale of a transform in one walk up the hierarchy.
 void WorldPose(const Transform* t, Vector3& position, Quaternion& rotation, Vector3& scale) {
   position = t->localPosition;
   rotation = t->localRotation;
   scale = t->localScale;
   for (const Transform* p = t->parent(); p; p = p->parent()) {
-    position = p->localPosition + p->localRotation * Vector3::Scale(p->localScale, position);
-    rotation = p->localRotation * rotation;
-    scale = Vector3::Scale(p->localScale, scale);
+    const bool unit = IsOne(p->localScale);
+    const Vector3 scaled = unit ? position : Vector3::Scale(p->localScale, position);
+    if (IsIdentity(p->localRotation)) {
+      position = p->localPosition + RotateByIdentity(scaled);
+      rotation = IdentityTimes(rotation);
+    } else {
+      position = p->localPosition + p->localRotation * scaled;
+      rotation = p->localRotation * rotation;
+    }
+    if (!unit) scale = Vector3::Scale(p->localScale, scale);
   }
 }
 
@@ -108,6 +155,21 @@ Rigidbody* FindBody(const Collider* c, const Rigidbody* excluding) {
   return nullptr;
 }
 
+/// A ray's answer: false without a hit, else true with the hit written (when asked for).
+bool Report(const State& s, int bestSlot, float best, Vector3 bestNormal, Vector3 origin, Vector3 dir, RaycastHit* hit) {
+  if (bestSlot < 0) return false;
+  if (hit) {
+    const Proxy& p = s.proxies[static_cast<size_t>(bestSlot)];
+    hit->collider = p.collider;
+    hit->transform = p.collider->transform();
+    hit->rigidbody = p.collider->attachedRigidbody();
+    hit->distance = best;
+    hit->point = origin + dir * best;
+    hit->normal = bestNormal;
+  }
+  return true;
+}
+
 bool HitsTriggers(QueryTriggerInteraction q) {
   return q == QueryTriggerInteraction::Collide ||
          (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
@@ -119,7 +181,9 @@ bool Accepts(const Proxy& p, uint32_t layerMask, bool triggers) {
 
 void ReadProxy(Proxy& p) {
   Collider* c = p.collider;
-  p.shape = ShapeNow(c);
+  // Built in place (the shape is trivially destructible): no copy of the whole record.
+  static_assert(std::is_trivially_destructible_v<WorldShape>);
+  new (&p.shape) WorldShape(ShapeNow(c));
   p.trigger = c->isTrigger;
   p.layer = c->gameObject()->layer & 31;
   Rigidbody* rb = c->attachedRigidbody();
@@ -127,7 +191,13 @@ void ReadProxy(Proxy& p) {
   p.dynamic = rb && !rb->isKinematic && rb->isActiveAndEnabled();
 }
 
-void RebuildGrid(State& s) {
+/// Whether the world is small enough for the direct paths (every pair tested, no grid).
+bool Direct(const State& s) { return s.live <= s.directLimit; }
+
+/// Builds the grid from the proxies' boxes, or with `fill` off only plans it: the proxies learn
+/// whether they are large and the validity is what a build would leave, so that a later build
+/// (or none, in a small world) answers as this one would have.
+void RebuildGrid(State& s, bool fill = true) {
   // The region of the grid: around every box small enough to go into cells.
   const float span = s.grid.cellSize() * BroadPhaseGrid::kLargeCells;
   Bounds region;
@@ -145,14 +215,30 @@ void RebuildGrid(State& s) {
       any = true;
     }
   }
-  s.grid.Begin(region, count);
+  if (fill) {
+    s.grid.Begin(region, count);
+  } else {
+    s.grid.Plan(region, count);
+  }
   s.gridValid = true;
   for (size_t i = 0; i < s.proxies.size(); ++i) {
     Proxy& p = s.proxies[i];
     if (!p.collider) continue;
-    p.large = s.grid.IsLarge(p.fat);
-    if (!s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.Seeker())) s.gridValid = false;
+    if (fill) {
+      p.large = s.grid.IsLarge(p.fat);
+      if (!s.grid.Insert(static_cast<int>(i), p.id, p.fat, p.Seeker())) s.gridValid = false;
+    } else {
+      bool fits = true;
+      s.grid.Classify(p.fat, p.large, fits);
+      if (!fits) s.gridValid = false;
+    }
   }
+}
+
+/// The grid with its cells, for a query in a world too big for the direct paths. A planned grid
+/// is built from the boxes the last step (or sync) left, which is what its cells would hold.
+void EnsureCells(State& s) {
+  if (s.grid.Planned()) RebuildGrid(s, true);
 }
 
 /// Calls fn(slot) once for every collider in the grid's cells that touch `box` (the large ones
@@ -271,6 +357,45 @@ void FindPairs(State& s) {
   std::sort(s.next.begin(), s.next.end());
 }
 
+/// FindPairs for a small world: every two colliders of which at least one is a seeker, their fat
+/// boxes tested directly. Each pair is considered once, with its two sides in the order the grid
+/// walk takes them (the sweep test is not symmetric): a seeker in cells before the other; of two
+/// seekers in cells, the lower slot; a large seeker before a collider in cells that is not one;
+/// of two large colliders, the lower slot. The pairs are sorted, so the order of finding them
+/// does not show.
+void FindPairsDirect(State& s) {
+  s.next.clear();
+  s.corners.clear();
+  for (size_t i = 0; i < s.proxies.size(); ++i) {
+    const Proxy& p = s.proxies[i];
+    if (p.collider) s.corners.push_back(Corners{p.fat.min(), p.fat.max(), static_cast<int>(i), p.Seeker(), p.large});
+  }
+  // Consider adds to s.next only: the corners stay where they are.
+  const Corners* corners = s.corners.data();
+  const size_t n = s.corners.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Corners& p = corners[i];
+    for (size_t j = i + 1; j < n; ++j) {
+      const Corners& q = corners[j];
+      if ((!p.seeker && !q.seeker) || !p.Overlaps(q)) continue;
+      bool pFirst = true;
+      if (p.large == q.large) {
+        pFirst = p.large || p.seeker;
+      } else {
+        const bool pInCells = !p.large;
+        const bool inCellsSeeker = pInCells ? p.seeker : q.seeker;
+        pFirst = pInCells == inCellsSeeker;
+      }
+      if (pFirst) {
+        Consider(s, p.slot, q.slot);
+      } else {
+        Consider(s, q.slot, p.slot);
+      }
+    }
+  }
+  std::sort(s.next.begin(), s.next.end());
+}
+
 /// Exits (pairs of the last step no longer touching, both still in the simulation), then enters.
 void Diff(State& s) {
   s.events.clear();
@@ -355,8 +480,10 @@ void PhysicsWorld::Register(Collider* c) {
   p.large = s.gridValid && s.grid.IsLarge(p.fat);
   ++s.live;
   // Between steps a new collider joins the grid at once, unless it lies outside its region; then
-  // the next query builds the grid again.
-  if (s.gridValid && !s.grid.Insert(slot, p.id, p.fat, p.Seeker())) s.gridValid = false;
+  // the next query syncs. A grid that is only planned takes it at its build (from the proxies),
+  // and is left invalid where the build it stands for would have refused the box.
+  if (s.gridValid && (s.grid.Planned() ? !s.grid.Fits(p.fat) : !s.grid.Insert(slot, p.id, p.fat, p.Seeker())))
+    s.gridValid = false;
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -460,9 +587,15 @@ void PhysicsWorld::Step(float dt) {
     p.fat = p.shape.bounds;
     if (!(p.sweep == Vector3::zero)) p.fat.Encapsulate(Bounds(p.shape.bounds.center - p.sweep, p.shape.bounds.size()));
   }
-  RebuildGrid(s);
-  // 3. Pairs, their changes, and the handlers.
-  FindPairs(s);
+  // 3. Pairs, their changes, and the handlers. A small world finds its pairs directly and only
+  // plans the grid (a query that needs the cells builds them).
+  if (Direct(s)) {
+    RebuildGrid(s, false);
+    FindPairsDirect(s);
+  } else {
+    RebuildGrid(s, true);
+    FindPairs(s);
+  }
   Diff(s);
   Dispatch(s);
 }
@@ -475,7 +608,7 @@ void PhysicsWorld::Sync() {
     p.sweep = Vector3::zero;
     p.fat = p.shape.bounds;
   }
-  RebuildGrid(s);
+  RebuildGrid(s, !Direct(s));
 }
 
 // ---------------------------------------------------------------- queries
@@ -504,6 +637,13 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     bestSlot = slot;
     bestNormal = n;
   };
+  if (Direct(s)) {
+    // A small world: every collider, whose order does not matter (ties go to the lower id).
+    for (size_t i = 0; i < s.proxies.size(); ++i)
+      if (s.proxies[i].collider) test(static_cast<int>(i));
+    return Report(s, bestSlot, best, bestNormal, origin, dir, hit);
+  }
+  EnsureCells(s);
   for (const auto& e : s.grid.Large())
     if (Live(s, e.slot, e.id)) test(e.slot);
 
@@ -560,17 +700,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
       tMax[axis] += tDelta[axis];
     }
   }
-  if (bestSlot < 0) return false;
-  if (hit) {
-    Proxy& p = s.proxies[static_cast<size_t>(bestSlot)];
-    hit->collider = p.collider;
-    hit->transform = p.collider->transform();
-    hit->rigidbody = p.collider->attachedRigidbody();
-    hit->distance = best;
-    hit->point = origin + dir * best;
-    hit->normal = bestNormal;
-  }
-  return true;
+  return Report(s, bestSlot, best, bestNormal, origin, dir, hit);
 }
 
 int PhysicsWorld::Overlap(const WorldShape& shape, uint32_t layerMask, QueryTriggerInteraction q,
@@ -579,15 +709,24 @@ int PhysicsWorld::Overlap(const WorldShape& shape, uint32_t layerMask, QueryTrig
   if (Physics::autoSyncTransforms || !s.gridValid) Sync();
   const bool triggers = HitsTriggers(q);
   s.found.clear();
-  for (const auto& e : s.grid.Large()) {
-    const Proxy& p = s.proxies[static_cast<size_t>(e.slot)];
-    if (Live(s, e.slot, e.id) && Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape))
-      s.found.push_back(e.slot);
+  if (Direct(s)) {
+    // A small world: every collider (the list is sorted below).
+    for (size_t i = 0; i < s.proxies.size(); ++i) {
+      const Proxy& p = s.proxies[i];
+      if (Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape)) s.found.push_back(static_cast<int>(i));
+    }
+  } else {
+    EnsureCells(s);
+    for (const auto& e : s.grid.Large()) {
+      const Proxy& p = s.proxies[static_cast<size_t>(e.slot)];
+      if (Live(s, e.slot, e.id) && Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape))
+        s.found.push_back(e.slot);
+    }
+    ForEachInCells(s, shape.bounds, [&](int slot) {
+      const Proxy& p = s.proxies[static_cast<size_t>(slot)];
+      if (Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape)) s.found.push_back(slot);
+    });
   }
-  ForEachInCells(s, shape.bounds, [&](int slot) {
-    const Proxy& p = s.proxies[static_cast<size_t>(slot)];
-    if (Accepts(p, layerMask, triggers) && physics::Overlap(shape, p.shape)) s.found.push_back(slot);
-  });
   std::sort(s.found.begin(), s.found.end(), [&](int a, int b) {
     return s.proxies[static_cast<size_t>(a)].id < s.proxies[static_cast<size_t>(b)].id;
   });
@@ -644,6 +783,10 @@ void PhysicsWorld::SetCellSize(float size) {
 float PhysicsWorld::CellSize() { return S().grid.cellSize(); }
 
 size_t PhysicsWorld::Count() { return S().live; }
+
+void PhysicsWorld::SetDirectLimit(size_t colliders) { S().directLimit = colliders; }
+
+size_t PhysicsWorld::DirectLimit() { return S().directLimit; }
 
 void PhysicsWorld::Apply(const PhysicsSettingsValues& v) {
   State& s = S();

@@ -59,6 +59,12 @@ class PhysicsWorld {
   static void SetCellSize(float size);
   static float CellSize();
   static size_t Count();
+  /// A world of at most this many colliders finds its pairs, and answers queries, by testing
+  /// every collider directly instead of through the grid (the same contacts, events and answers,
+  /// faster for few colliders). Engine and test use; a world reset keeps it.
+  static constexpr size_t kDirectLimit = 48;
+  static void SetDirectLimit(size_t colliders);
+  static size_t DirectLimit();
   /// The settings read from content (or the built-in ones): applied now, and again at each reset.
   static void SetLoadedSettings(const PhysicsSettingsValues& values);
   /// Back to the loaded settings.

@@ -14,6 +14,7 @@
 #include "platform/engine/physics/ITriggerEnterHandler.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "tests/platform/engine/physics/PhysicsPaths.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ class Contacts : public Behaviour, public ICollisionEnterHandler, public ICollis
   void OnTriggerEnter(Collider& other) override { journal.push_back(gameObject()->name + " trigger " + other.gameObject()->name); }
 };
 
-struct CollisionTest : ::testing::Test {
+struct CollisionTest : ::testing::TestWithParam<size_t> {
   TestWorld world{0.02};
+  engine::testing::DirectLimit limit{GetParam()};  // the grid or the direct paths
   void SetUp() override { journal.clear(); }
   GameObject* Solid(const char* name, Vector3 at, bool body, bool kinematic = false) {
     GameObject* g = GameObject::Create(name);
@@ -51,7 +53,7 @@ struct CollisionTest : ::testing::Test {
   }
 };
 
-TEST_F(CollisionTest, ADynamicBodyCollidesWithSolidsAndBothSidesHearIt) {
+TEST_P(CollisionTest, ADynamicBodyCollidesWithSolidsAndBothSidesHearIt) {
   Solid("Floor", {0, 0, 0}, false);
   GameObject* piece = Solid("Piece", {0, 3, 0}, true);
   piece->GetComponent<Rigidbody>()->SetVelocity(Vector3(0, -50, 0));  // 1 a step
@@ -67,7 +69,7 @@ TEST_F(CollisionTest, ADynamicBodyCollidesWithSolidsAndBothSidesHearIt) {
   EXPECT_EQ(Take(), (Log{"Floor left Piece", "Piece left Floor"}));
 }
 
-TEST_F(CollisionTest, SolidsWithoutADynamicBodyNeverCollide) {
+TEST_P(CollisionTest, SolidsWithoutADynamicBodyNeverCollide) {
   struct Case {
     const char* what;
     bool aBody, aKinematic, bBody, bKinematic;
@@ -89,7 +91,7 @@ TEST_F(CollisionTest, SolidsWithoutADynamicBodyNeverCollide) {
   }
 }
 
-TEST_F(CollisionTest, ATriggerMakesATriggerContactNotACollision) {
+TEST_P(CollisionTest, ATriggerMakesATriggerContactNotACollision) {
   Solid("Piece", {0, 0, 0}, true);
   GameObject* zone = Solid("Zone", {0.5f, 0, 0}, false);
   zone->GetComponent<BoxCollider>()->isTrigger = true;
@@ -104,5 +106,7 @@ TEST_F(CollisionTest, ATriggerMakesATriggerContactNotACollision) {
   world.Step();
   EXPECT_EQ(Take(), (Log{"Piece left Wall", "Wall left Piece"}));
 }
+
+PHYSICS_BOTH_PATHS(CollisionTest);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "tests/platform/engine/physics/PhysicsPaths.h"
 #include "tests/platform/engine/MathExpect.h"
 
 namespace {
@@ -20,8 +21,9 @@ namespace {
 using namespace engine;
 using engine::testing::Near;
 
-struct QueryTest : ::testing::Test {
+struct QueryTest : ::testing::TestWithParam<size_t> {
   TestWorld world{0.02};
+  engine::testing::DirectLimit limit{GetParam()};  // the grid or the direct paths
   template <class C = SphereCollider>
   C* Make(const char* name, Vector3 at, int layer = 0, bool trigger = false) {
     GameObject* g = GameObject::Create(name);
@@ -38,7 +40,7 @@ struct QueryTest : ::testing::Test {
   }
 };
 
-TEST_F(QueryTest, RaycastReportsTheNearestHitWithinMaskAndTriggerRule) {
+TEST_P(QueryTest, RaycastReportsTheNearestHitWithinMaskAndTriggerRule) {
   // Along +Z from the origin: a trigger part at 5 (layer 9), a wall at 10 (layer 8), a far wall at
   // 20 (layer 0), and an object on the ignore-raycast layer at 2.
   Make("Part", {0, 0, 5}, 9, true);
@@ -85,7 +87,7 @@ TEST_F(QueryTest, RaycastReportsTheNearestHitWithinMaskAndTriggerRule) {
   EXPECT_EQ(hit.collider->gameObject()->name, "Wall");
 }
 
-TEST_F(QueryTest, TheHitNamesTheCollidersOwnTransformAndItsBody) {
+TEST_P(QueryTest, TheHitNamesTheCollidersOwnTransformAndItsBody) {
   GameObject* unit = GameObject::Create("Unit");
   unit->AddComponent<Rigidbody>()->isKinematic = true;
   GameObject* part = GameObject::Create("Part", unit->transform());
@@ -99,7 +101,7 @@ TEST_F(QueryTest, TheHitNamesTheCollidersOwnTransformAndItsBody) {
   EXPECT_NEAR(hit.distance, 6.5f, 1e-4f);
 }
 
-TEST_F(QueryTest, RaysFromAboveFindTheGroundAndLargeColliders) {
+TEST_P(QueryTest, RaysFromAboveFindTheGroundAndLargeColliders) {
   BoxCollider* ground = Make<BoxCollider>("Ground", {0, -0.5f, 0});
   ground->size = Vector3(400, 1, 400);  // spans far more than the grid's 8 cells
   Make("Ball", {30, 1, 30});
@@ -119,7 +121,7 @@ TEST_F(QueryTest, RaysFromAboveFindTheGroundAndLargeColliders) {
   EXPECT_FALSE(Physics::Raycast(Vector3(0, 5, 0), Vector3::up));
 }
 
-TEST_F(QueryTest, OverlapSphereAndBoxReturnEveryTouchingColliderInSimulationOrder) {
+TEST_P(QueryTest, OverlapSphereAndBoxReturnEveryTouchingColliderInSimulationOrder) {
   Make("A", {0, 0, 0}, 3);
   Make<BoxCollider>("B", {1.2f, 0, 0}, 4);
   Make<CapsuleCollider>("C", {0, 0, 1.8f}, 3, true);
@@ -144,7 +146,7 @@ TEST_F(QueryTest, OverlapSphereAndBoxReturnEveryTouchingColliderInSimulationOrde
   EXPECT_EQ(Physics::OverlapBoxNonAlloc(Vector3(5, 0, 0), Vector3(1, 1, 1), results), 1);
 }
 
-TEST_F(QueryTest, HugeQueriesStayCheap) {
+TEST_P(QueryTest, HugeQueriesStayCheap) {
   for (int i = 0; i < 50; ++i) Make("Ball", {static_cast<float>(i), 0, static_cast<float>(-i)});
   world.Step();
   EXPECT_EQ(Physics::OverlapSphere(Vector3::zero, 1e6f).size(), 50u);
@@ -152,7 +154,7 @@ TEST_F(QueryTest, HugeQueriesStayCheap) {
   EXPECT_TRUE(Physics::Raycast(Vector3(-1e6f, 0, 0), Vector3::right, 1e9f));
 }
 
-TEST_F(QueryTest, QueriesSeeTheLastStepUnlessToldToSync) {
+TEST_P(QueryTest, QueriesSeeTheLastStepUnlessToldToSync) {
   SphereCollider* ball = Make("Ball", {0, 0, 0});
   EXPECT_EQ(Physics::OverlapSphere(Vector3::zero, 0.1f).size(), 1u);  // enabled since: seen where enabled
   world.Step();
@@ -169,7 +171,7 @@ TEST_F(QueryTest, QueriesSeeTheLastStepUnlessToldToSync) {
   EXPECT_FALSE(Physics::Raycast(Vector3(-10, 5, 0), Vector3::down));
 }
 
-TEST_F(QueryTest, TheGridFindsWhatABruteForceSearchFinds) {
+TEST_P(QueryTest, TheGridFindsWhatABruteForceSearchFinds) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> pos(-30, 30), size(0.1f, 3), angle(0, 360);
   std::vector<Collider*> all;
@@ -226,5 +228,7 @@ TEST_F(QueryTest, TheGridFindsWhatABruteForceSearchFinds) {
     }
   }
 }
+
+PHYSICS_BOTH_PATHS(QueryTest);
 
 }  // namespace

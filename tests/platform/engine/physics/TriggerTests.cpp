@@ -17,6 +17,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "tests/platform/engine/physics/PhysicsPaths.h"
 
 namespace {
 
@@ -37,8 +38,9 @@ class Listener : public Behaviour, public ITriggerEnterHandler, public ITriggerE
   }
 };
 
-struct TriggerTest : ::testing::Test {
+struct TriggerTest : ::testing::TestWithParam<size_t> {
   TestWorld world{0.02};  // one physics step a frame
+  engine::testing::DirectLimit limit{GetParam()};  // the grid or the direct paths
   void SetUp() override { journal.clear(); }
 
   template <class C = SphereCollider>
@@ -58,7 +60,7 @@ struct TriggerTest : ::testing::Test {
   using Log = std::vector<std::string>;
 };
 
-TEST_F(TriggerTest, EnterAndExitFollowTheMoves) {
+TEST_P(TriggerTest, EnterAndExitFollowTheMoves) {
   Make("Area", {0, 0, 0}, true);
   SphereCollider* ball = Make("Ball", {5, 0, 0}, false, false);
   struct Move {
@@ -81,7 +83,7 @@ TEST_F(TriggerTest, EnterAndExitFollowTheMoves) {
   }
 }
 
-TEST_F(TriggerTest, LeavingTheSimulationEndsContactsSilentlyAndComingBackEntersAgain) {
+TEST_P(TriggerTest, LeavingTheSimulationEndsContactsSilentlyAndComingBackEntersAgain) {
   struct Case {
     const char* what;
     std::function<void(Collider* area, Collider* ball)> leave, back;
@@ -123,7 +125,7 @@ TEST_F(TriggerTest, LeavingTheSimulationEndsContactsSilentlyAndComingBackEntersA
   }
 }
 
-TEST_F(TriggerTest, ADestroyedColliderEndsItsContactsWithoutAnExit) {
+TEST_P(TriggerTest, ADestroyedColliderEndsItsContactsWithoutAnExit) {
   Make("Area", {0, 0, 0}, true);
   Collider* ball = Make("Ball", {0.3f, 0, 0}, false, false);
   world.Step();
@@ -134,7 +136,7 @@ TEST_F(TriggerTest, ADestroyedColliderEndsItsContactsWithoutAnExit) {
   EXPECT_EQ(Physics::ColliderCount(), 1u);
 }
 
-TEST_F(TriggerTest, CollidersOfOneBodyNeverTouchEachOther) {
+TEST_P(TriggerTest, CollidersOfOneBodyNeverTouchEachOther) {
   // A projectile: a body with a solid collider and a trigger on a child, overlapping each other.
   GameObject* shot = GameObject::Create("Shot");
   shot->AddComponent<Rigidbody>()->useGravity = false;
@@ -157,7 +159,7 @@ TEST_F(TriggerTest, CollidersOfOneBodyNeverTouchEachOther) {
   EXPECT_EQ(Take(), (Log{"Hitbox enter Wall"}));
 }
 
-TEST_F(TriggerTest, TheLayerMatrixKeepsLayersApart) {
+TEST_P(TriggerTest, TheLayerMatrixKeepsLayersApart) {
   Collider* area = Make("Area", {0, 0, 0}, true);
   Collider* ball = Make("Ball", {0.3f, 0, 0}, false, false);
   area->gameObject()->layer = 8;
@@ -177,7 +179,7 @@ TEST_F(TriggerTest, TheLayerMatrixKeepsLayersApart) {
   EXPECT_EQ(Take(), (Log{"Area enter Ball"}));
 }
 
-TEST_F(TriggerTest, TwoTriggersBothHearEachOtherAndExitsComeBeforeEnters) {
+TEST_P(TriggerTest, TwoTriggersBothHearEachOtherAndExitsComeBeforeEnters) {
   Make("A", {0, 0, 0}, true);
   Collider* b = Make("B", {0.5f, 0, 0}, true);
   Collider* c = Make("C", {10, 0, 0}, false, false);
@@ -198,7 +200,7 @@ TEST_F(TriggerTest, TwoTriggersBothHearEachOtherAndExitsComeBeforeEnters) {
   EXPECT_EQ(Take(), (Log{"A exit B"}));
 }
 
-TEST_F(TriggerTest, AHandlerThatTakesACollidersOutStopsItsOtherEventsOfTheStep) {
+TEST_P(TriggerTest, AHandlerThatTakesACollidersOutStopsItsOtherEventsOfTheStep) {
   Collider* area = Make("Area", {0, 0, 0}, true);
   Collider* first = Make("First", {0.2f, 0, 0}, false, false);
   Collider* second = Make("Second", {-0.2f, 0, 0}, false, false);
@@ -220,7 +222,7 @@ TEST_F(TriggerTest, AHandlerThatTakesACollidersOutStopsItsOtherEventsOfTheStep) 
   EXPECT_EQ(Take(), Log{});
 }
 
-TEST_F(TriggerTest, FastProjectilesReportThePartTheyCrossInOneStep) {
+TEST_P(TriggerTest, FastProjectilesReportThePartTheyCrossInOneStep) {
   // A slab 0.2 thick, and projectiles of each shape flying at it from 3 units away.
   struct Shot {
     const char* shape;
@@ -255,7 +257,7 @@ TEST_F(TriggerTest, FastProjectilesReportThePartTheyCrossInOneStep) {
   }
 }
 
-TEST_F(TriggerTest, AFastTriggerReportsEveryPartItPassesInOneStep) {
+TEST_P(TriggerTest, AFastTriggerReportsEveryPartItPassesInOneStep) {
   // The projectile's hit volume is the trigger here; three thin parts stand 2 apart on its way and
   // a fourth beside it. At 1,000 units a second it passes them all within one 0.02 s step.
   for (int i = 0; i < 3; ++i) {
@@ -279,7 +281,7 @@ TEST_F(TriggerTest, AFastTriggerReportsEveryPartItPassesInOneStep) {
   EXPECT_EQ(Take(), (Log{"Shot exit Part0", "Shot exit Part1", "Shot exit Part2"}));
 }
 
-TEST_F(TriggerTest, ATeleportIsNotSwept) {
+TEST_P(TriggerTest, ATeleportIsNotSwept) {
   Make<BoxCollider>("Part", {0, 0, 0}, true)->size = Vector3(1, 1, 0.2f);
   GameObject* shot = GameObject::Create("Shot");
   shot->transform()->localPosition = Vector3(0, 0, -3);
@@ -297,7 +299,7 @@ TEST_F(TriggerTest, ATeleportIsNotSwept) {
   EXPECT_EQ(Take(), (Log{"Part exit Shot"}));
 }
 
-TEST_F(TriggerTest, SizeAndTriggerFlagMayChangeBetweenSteps) {
+TEST_P(TriggerTest, SizeAndTriggerFlagMayChangeBetweenSteps) {
   auto* area = Make("Area", {0, 0, 0}, true);
   Make("Ball", {3, 0, 0}, false, false);
   world.Step();
@@ -310,7 +312,7 @@ TEST_F(TriggerTest, SizeAndTriggerFlagMayChangeBetweenSteps) {
   EXPECT_EQ(Take(), (Log{"Area exit Ball"}));
 }
 
-TEST_F(TriggerTest, StepsFollowGameTimeAtTheFixedStep) {
+TEST_P(TriggerTest, StepsFollowGameTimeAtTheFixedStep) {
   GameObject* g = GameObject::Create("Faller");
   auto* body = g->AddComponent<Rigidbody>();
   g->AddComponent<SphereCollider>();
@@ -325,5 +327,7 @@ TEST_F(TriggerTest, StepsFollowGameTimeAtTheFixedStep) {
   EXPECT_EQ(g->transform()->position(), before);
   Time::setTimeScale(1);
 }
+
+PHYSICS_BOTH_PATHS(TriggerTest);
 
 }  // namespace
