@@ -102,7 +102,6 @@ BENCHMARK(BM_SequenceParts)->Unit(benchmark::kMicrosecond);
 // sequence joins a punch sequence per part (scale and rotation), as the game's hit shake does.
 void BM_HitShakes(benchmark::State& state) {
   engine::World::Reset();
-  engine::TestWorld world{kFrame};
   constexpr int kUnits = 20, kParts = 3;
   std::vector<std::vector<engine::Transform*>> units(kUnits);
   for (auto& unit : units)
@@ -121,7 +120,7 @@ void BM_HitShakes(benchmark::State& state) {
       shake.Join(part);
     }
     shake.SetTarget(units[u].front());
-    world.Step();
+    tween::Manager::Update(kFrame, kFrame);
   };
   for (int i = 0; i < 4 * kUnits; ++i) hit();
   const long before = bench::allocations.load();
