@@ -1,5 +1,7 @@
 // Cost of the tween update: 10,000 running tweens, time per tween per frame, and heap
 // allocations per steady-state frame (counted by the global operator new of AllocationCounter.h).
+// Hit shakes: the cost and the allocations of making, running and completing the punch
+// sequences a hit plays on a unit's parts, one hit a frame.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -95,6 +97,41 @@ void BM_SequenceParts(benchmark::State& state) {
   tween::Manager::Clear();
 }
 BENCHMARK(BM_SequenceParts)->Unit(benchmark::kMicrosecond);
+
+// A hit a frame on one of 20 units of 3 parts: the unit's running shake is completed and a new
+// sequence joins a punch sequence per part (scale and rotation), as the game's hit shake does.
+void BM_HitShakes(benchmark::State& state) {
+  engine::World::Reset();
+  constexpr int kUnits = 20, kParts = 3;
+  std::vector<std::vector<engine::Transform*>> units(kUnits);
+  for (auto& unit : units)
+    for (int p = 0; p < kParts; ++p) unit.push_back(engine::GameObject::Create("part")->transform());
+  std::vector<tween::Sequence> shakes(kUnits);
+  size_t next = 0;
+  auto hit = [&] {
+    const size_t u = next++ % kUnits;
+    tween::Sequence& shake = shakes[u];
+    if (shake.IsActive()) shake.Kill(true);
+    shake = tween::Sequence::Create();
+    for (engine::Transform* t : units[u]) {
+      tween::Sequence part = tween::Sequence::Create();
+      part.Join(tween::DOPunchScale(t, engine::Vector3(0.2f, 0.2f, 0.2f), 0.3f, 10, 1.0f));
+      part.Join(tween::DOPunchRotation(t, engine::Vector3(0, 0, 10), 0.3f, 10, 1.0f));
+      shake.Join(part);
+    }
+    shake.SetTarget(units[u].front());
+    tween::Manager::Update(kFrame, kFrame);
+  };
+  for (int i = 0; i < 4 * kUnits; ++i) hit();
+  const long before = bench::allocations.load();
+  for (auto _ : state) hit();
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocs/hit"] = static_cast<double>(bench::allocations.load() - before) / frames;
+  state.counters["tweens"] = static_cast<double>(tween::Manager::ActiveCount());
+  tween::Manager::Clear();
+  engine::World::Reset();
+}
+BENCHMARK(BM_HitShakes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

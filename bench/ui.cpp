@@ -1,7 +1,8 @@
 // What the UI costs a frame: 200 elements on 3 canvases, laid out by layout groups (a column of
 // rows on each canvas, images and texts in the rows, some with layout elements). Idle: nothing
-// changes. Changing: one element's preferred width changes every frame, in turn. Counters: ns
-// per frame, heap allocations per frame.
+// changes. Changing: one element's preferred width changes every frame, in turn. Hit tests: the
+// pointer's hit test over that UI at points across the screen. Counters: ns per frame (or per hit
+// test), heap allocations per frame (or per hit test).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/input/Screen.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/LayoutGroup.h"
@@ -111,6 +113,32 @@ void BM_UIOneElementChangingPerFrame(benchmark::State& state) {
   if (rect->rect().width != last->preferredWidth) state.SkipWithError("the layout did not follow the change");
 }
 BENCHMARK(BM_UIOneElementChangingPerFrame);
+
+void BM_UIHitTests(benchmark::State& state) {
+  EngineLibrary::Register();
+  TestWorld world;
+  Screen::SetResolution(1080, 1920);
+  BuildUI();
+  world.RunFrames(10);
+  // A grid of points over the screen, tested as the pointer's press is (the topmost hit) and as
+  // a caller that wants every hit with a list it keeps.
+  std::vector<Vector2> points;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 6; ++x) points.emplace_back(90.0f + 180.0f * x, 80.0f + 160.0f * y);
+  std::vector<RaycastResult> hits;
+  size_t next = 0, found = 0;
+  auto test = [&] {
+    const Vector2 p = points[next++ % points.size()];
+    if (EventSystem::RaycastTop(p) != nullptr) ++found;
+    EventSystem::RaycastAll(p, hits);
+  };
+  for (size_t i = 0; i < points.size(); ++i) test();
+  long before = bench::allocations.load();
+  for (auto _ : state) test();
+  Report(state, before);
+  if (found == 0) state.SkipWithError("no hit test found anything");
+}
+BENCHMARK(BM_UIHitTests);
 
 }  // namespace
 

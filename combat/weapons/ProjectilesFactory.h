@@ -14,7 +14,8 @@
 // Each request has its own list, so two requests in one frame make two separate volleys, each
 // reported to its own callback. A request made while the frame's requests are being served (from
 // a callback) waits for the next frame's end. A factory destroyed before the end of the frame
-// makes nothing. (One routine per factory rather than one per request: steady firing allocates
+// makes nothing. (One routine per factory rather than one per request, the requests in lists that
+// keep their capacity, the callbacks' captures in place (VolleyCallback): steady firing allocates
 // nothing.)
 //
 // Create(type, count) takes the projectiles of one group from the object pool, one at each of
@@ -27,7 +28,6 @@
 // model's own list (never a pooled instance's; a pooled projectile's copies of the same kinds are
 // reset to their models in place), initialised with the projectile and visited by the stat set-up
 // (ProjectileAttributesSetupVisitor), which starts from the shot's record.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +38,7 @@
 #include "combat/weapons/ProjectileAttributesSetupVisitor.h"
 #include "combat/weapons/ProjectileSpawnType.h"
 #include "combat/weapons/ProjectilesSpawnHelper.h"
+#include "combat/weapons/VolleyCallback.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -46,7 +47,7 @@ namespace Core::Weapons::Projectiles {
 class ProjectilesFactory {
  public:
   using IDamageData = Core::Characters::Interactions::Damageable::IDamageData;
-  using Callback = std::function<void(const std::vector<IProjectile*>& projectiles)>;
+  using Callback = VolleyCallback;
 
   ProjectilesFactory(Core::Stats::IStatsProvider* statsProvider, Projectile* projectilePrefab,
                      ProjectilesSpawnHelper* spawnHelper);

@@ -68,6 +68,7 @@ void RangeWeapon::Attack(const IInteractionData& interactionData, const std::sha
   if (!projectilesFactory) return;
   // The volley is made at the end of the frame; the interaction record is copied so that the
   // projectiles see who fired even when the attacker's record is gone by then.
+  // The copy lives in the callback itself (VolleyCallback), not on the heap.
   Core::Characters::Interactions::InteractionData interaction(interactionData.GetInteractor(), interactionData.GetTarget());
   projectilesFactory->Create(damageData, [interaction](const std::vector<Projectiles::IProjectile*>& projectiles) {
     for (auto* p : projectiles) p->OnSpawn(interaction);

@@ -13,12 +13,14 @@
 // once (callback steps per pass, completion of a part) is recorded in the tweens' own state, so a
 // control that replays part of the timeline from inside a callback never fires anything twice.
 // Tween objects are deleted only between updates (Manager), never while a callback may run.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/tween/BlockPool.h"
 #include "platform/tween/Tween.h"
 
 namespace tween::detail {
@@ -47,6 +49,11 @@ class Core {
   Core(const Core&) = delete;
   Core& operator=(const Core&) = delete;
   virtual ~Core() = default;
+
+  // Every kind of tween lives in the library's kept blocks (BlockPool.h): making a tween of a
+  // size that has lived before allocates nothing. `delete` passes the size of the kind deleted.
+  static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { BlockPool::Release(block, bytes); }
 
   // Identity.
   uint32_t slot = 0;         // in the manager's handle table
@@ -163,7 +170,7 @@ struct SequenceItem {
 class SequenceCore : public Core {
  public:
   SequenceCore() { ease = Ease::Linear; }
-  std::vector<SequenceItem> items;
+  std::vector<SequenceItem, PoolAllocator<SequenceItem>> items;
   double lastInsert = 0;
   double seqTime = 0;    // where the parts have been driven to
   uint64_t serial = 1;   // one per pass; callback steps fire once per serial

@@ -153,13 +153,16 @@ Vector3 PathCore::At(int segment, float t) const {
 }
 
 void PathCore::Capture() {
+  // Both lists are sized once (from the library's kept blocks), not grown point by point.
+  const int steps = type == PathType::Linear ? 1 : std::max(1, resolution);
   points.clear();
+  points.reserve(waypoints.size() + 1);
   points.push_back(getter());
   points.insert(points.end(), waypoints.begin(), waypoints.end());
   samples.clear();
+  samples.reserve(1 + (points.size() - 1) * static_cast<size_t>(steps));
   totalLength = 0;
   samples.push_back(Sample{0, 0.0f, 0.0});
-  const int steps = type == PathType::Linear ? 1 : std::max(1, resolution);
   for (int seg = 0; seg + 1 < static_cast<int>(points.size()); ++seg) {
     Vector3 prev = At(seg, 0.0f);
     for (int j = 1; j <= steps; ++j) {

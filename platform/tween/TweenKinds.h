@@ -127,7 +127,7 @@ class ShakeCore final : public TweenerCore {
   int vibrato = 10;
   float randomness = 90.0f;
   bool fadeOut = true;
-  std::vector<engine::Vector3> offsets;  // drawn at the start; first and last are zero
+  std::vector<engine::Vector3, PoolAllocator<engine::Vector3>> offsets;  // drawn at the start; first and last are zero
 
   void Capture() override;
   void Apply(float e, double inc) override;
@@ -152,8 +152,8 @@ class PathCore final : public TweenerCore {
     float t;
     double length;  // from the path's start
   };
-  std::vector<engine::Vector3> points;  // the start, then the waypoints
-  std::vector<Sample> samples;
+  std::vector<engine::Vector3, PoolAllocator<engine::Vector3>> points;  // the start, then the waypoints
+  std::vector<Sample, PoolAllocator<Sample>> samples;
   double totalLength = 0;
   engine::Vector3 At(int segment, float t) const;
   engine::Vector3 PointAt(float e) const;

@@ -21,6 +21,7 @@ struct State {
   std::vector<uint32_t> freeSlots;
   std::vector<Core*> active;  // root tweens in creation order; null where one was placed
   size_t stale = 0;           // dead or placed entries since the last compaction
+  std::vector<Core*> doomedSpare;  // Compact's list of the dead, kept for its capacity
   int updating = 0;
 };
 
@@ -58,7 +59,10 @@ void Compact() {
   State& s = S();
   if (s.stale == 0) return;
   s.stale = 0;
-  std::vector<Core*> doomed;
+  // The list of the dead is kept across compactions (its room with it). A destructor run below
+  // that compacts again finds no spare list and uses a new one: each run owns its own.
+  std::vector<Core*> doomed = std::move(s.doomedSpare);
+  doomed.clear();
   size_t out = 0;
   for (size_t i = 0; i < s.active.size(); ++i) {
     Core* c = s.active[i];
@@ -74,6 +78,8 @@ void Compact() {
   // Deleting runs the destructors of captured state, which may make new tweens: the list is
   // consistent by now.
   for (Core* c : doomed) Destroy(c);
+  doomed.clear();
+  s.doomedSpare = std::move(doomed);
 }
 
 void Step(Core* t, double dt) {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "combat/interactions/DamageDataPool.h"
 #include "platform/engine/Random.h"
-#include "platform/pool/FreeListAllocator.h"
 
 namespace Core::Characters::Behaviors {
 
 using Core::Characters::Interactions::Damageable::DamageData;
+using Core::Characters::Interactions::Damageable::DamageDataPool;
 using Core::Characters::Interactions::Damageable::DamageEffect;
 using Core::Characters::Interactions::Damageable::DamageEffectType;
 using Core::Stats::StatType;
@@ -20,9 +21,10 @@ float ValueOr0(Core::Stats::IStatsProvider* stats, StatType type) {
 }  // namespace
 
 std::shared_ptr<DamageData> DamageDataGenerator::Generate(const Core::Characters::Interactions::IInteractionData& interaction) {
-  // A record per shot: from the free list, so a steady volley allocates nothing.
-  auto data = std::allocate_shared<DamageData>(pool::FreeListAllocator<DamageData>{}, interaction.GetInteractor(),
-                                               ValueOr0(statsProvider, StatType::AttackDamage));
+  // A record per shot, from the pool of records nobody else holds: it comes with room for the
+  // effects added below, so a steady volley allocates nothing (a new record's list would).
+  std::shared_ptr<DamageData> data =
+      DamageDataPool::Copy(DamageData(interaction.GetInteractor(), ValueOr0(statsProvider, StatType::AttackDamage)));
   float chance = ValueOr0(statsProvider, StatType::CriticalChance);
   if (chance > engine::Random::value()) {
     data->damageEffects.emplace_back(DamageEffectType::Critical,

@@ -84,31 +84,55 @@ void Canvas::HierarchyChanged() { C().rootsKnown = false; }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   std::vector<Graphic*> out;
-  std::vector<const GameObject*> stack{gameObject()};
+  GraphicsInDrawOrder(out);
+  return out;
+}
+
+void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
+  out.clear();
+  // The walk's stack is kept across calls. Listing never calls out of the engine (activity and
+  // enabled flags, component casts), so no second listing can start while one uses the stack.
+  static std::vector<const GameObject*> stack;
+  stack.clear();
+  stack.push_back(gameObject());
   while (!stack.empty()) {
     const GameObject* g = stack.back();
     stack.pop_back();
     if (!g->activeInHierarchy()) continue;
+    // The components are read in place (GetComponents would build a list per object).
+    bool ownUnit = false;
     if (g != gameObject()) {
-      bool ownUnit = false;
-      for (Canvas* c : g->GetComponents<Canvas>())
-        if (EnabledCanvas(c) && c->overrideSorting) ownUnit = true;
-      if (ownUnit) continue;
+      for (const auto& c : g->AllComponents())
+        if (Canvas* canvas = detail::ComponentAs<Canvas>(c.get());
+            canvas && g->Findable(*c) && EnabledCanvas(canvas) && canvas->overrideSorting)
+          ownUnit = true;
     }
-    for (Graphic* gr : g->GetComponents<Graphic>())
-      if (gr->isActiveAndEnabled()) out.push_back(gr);
+    if (ownUnit) continue;
+    for (const auto& c : g->AllComponents())
+      if (Graphic* gr = detail::ComponentAs<Graphic>(c.get()); gr && g->Findable(*c) && gr->isActiveAndEnabled())
+        out.push_back(gr);
     for (size_t i = g->childCount(); i > 0; --i) stack.push_back(g->GetChild(i - 1));
   }
-  return out;
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {
   std::vector<Canvas*> units;
+  SortedCanvases(units);
+  return units;
+}
+
+void Canvas::SortedCanvases(std::vector<Canvas*>& units) {
+  units.clear();
   for (Canvas* c : Enabled())
     if (EnabledCanvas(c) && c->drawsOnItsOwn()) units.push_back(c);
-  std::stable_sort(units.begin(), units.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return units;
+  // A stable insertion sort by sortingOrder (ties keep the order they were enabled in): the
+  // list is a handful of canvases, and std::stable_sort would take a buffer from the heap.
+  for (size_t i = 1; i < units.size(); ++i) {
+    Canvas* c = units[i];
+    size_t j = i;
+    for (; j > 0 && units[j - 1]->sortingOrder > c->sortingOrder; --j) units[j] = units[j - 1];
+    units[j] = c;
+  }
 }
 
 void Canvas::Reset() {

@@ -39,9 +39,14 @@ class Canvas : public Behaviour {
   /// The enabled graphics this canvas draws itself, bottom first (nested canvases that draw on
   /// their own are left out).
   std::vector<Graphic*> GraphicsInDrawOrder() const;
+  /// The same into `out` (cleared first), which keeps its capacity: a caller that holds its list
+  /// across frames lists without allocating.
+  void GraphicsInDrawOrder(std::vector<Graphic*>& out) const;
 
   /// Enabled canvases that draw on their own, bottom first.
   static std::vector<Canvas*> SortedCanvases();
+  /// The same into `out` (cleared first; no allocation once it has the capacity).
+  static void SortedCanvases(std::vector<Canvas*>& out);
   /// Brings every canvas up to date (see the top of this file).
   static void UpdateCanvases();
   /// Forgets every enabled canvas (a world reset).

@@ -11,8 +11,11 @@ template <class Fn>
 void ForGroups(const GameObject* object, Fn fn) {
   for (const GameObject* g = object; g; g = g->parent()) {
     bool stop = false;
-    for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    // The components are read in place: hit tests ask this for every graphic under the
+    // pointer, and GetComponents would build a list per object. `fn` only reads the groups.
+    for (const auto& c : g->AllComponents()) {
+      CanvasGroup* group = detail::ComponentAs<CanvasGroup>(c.get());
+      if (!group || !g->Findable(*c) || !group->enabled()) continue;
       if (!fn(group)) return;
       stop = stop || group->ignoreParentGroups;
     }

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Canvas.h"
@@ -29,8 +32,55 @@ PointerState& P() {
 
 GameObject* TopHit(Vector2 point) {
   Canvas::UpdateCanvases();  // hit-tested against the layout as it is now
-  std::vector<RaycastResult> hits = EventSystem::RaycastAll(point);
-  return hits.empty() ? nullptr : hits.front().gameObject;
+  return EventSystem::RaycastTop(point);
+}
+
+/// A working list lent to one hit test for its duration. A raycast filter is game code and may
+/// start another hit test while one runs: that one borrows a list of its own, so no list is
+/// shared while in use. The lists go back with their capacity, so once every depth in use has
+/// grown its lists a hit test allocates nothing.
+template <class T>
+class Borrowed {
+ public:
+  Borrowed() {
+    std::vector<std::vector<T>>& spare = Spare();
+    if (!spare.empty()) {
+      list = std::move(spare.back());
+      spare.pop_back();
+    }
+  }
+  ~Borrowed() {
+    list.clear();
+    Spare().push_back(std::move(list));
+  }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+  std::vector<T>& operator*() { return list; }
+
+ private:
+  static std::vector<std::vector<T>>& Spare() {
+    static std::vector<std::vector<T>> spare;
+    return spare;
+  }
+  std::vector<T> list;
+};
+
+/// Walks the hits at `point`, topmost first, calling `take(result)` for each until it returns
+/// false.
+template <class Take>
+void ForEachHit(Vector2 point, Take take) {
+  Borrowed<Canvas*> units;
+  Borrowed<Graphic*> drawn;
+  Canvas::SortedCanvases(*units);
+  for (size_t u = (*units).size(); u > 0; --u) {
+    Canvas* canvas = (*units)[u - 1];
+    canvas->GraphicsInDrawOrder(*drawn);
+    for (size_t i = (*drawn).size(); i > 0; --i) {
+      Graphic* g = (*drawn)[i - 1];
+      if (!g->raycastTarget || !g->Raycast(point)) continue;
+      if (!take(RaycastResult{g->gameObject(), g, canvas, canvas->sortingOrder})) return;
+    }
+  }
 }
 
 bool InTree(const GameObject* node, const GameObject* root) {
@@ -82,22 +132,32 @@ std::string ExplainNoHit(GameObject* target, Vector2 point) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
   std::vector<RaycastResult> hits;
-  std::vector<Canvas*> units = Canvas::SortedCanvases();
-  for (size_t u = units.size(); u > 0; --u) {
-    Canvas* canvas = units[u - 1];
-    std::vector<Graphic*> drawn = canvas->GraphicsInDrawOrder();
-    for (size_t i = drawn.size(); i > 0; --i) {
-      Graphic* g = drawn[i - 1];
-      if (!g->raycastTarget || !g->Raycast(screenPoint)) continue;
-      hits.push_back(RaycastResult{g->gameObject(), g, canvas, canvas->sortingOrder});
-    }
-  }
+  RaycastAll(screenPoint, hits);
   return hits;
+}
+
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
+  hits.clear();
+  ForEachHit(screenPoint, [&](const RaycastResult& hit) {
+    hits.push_back(hit);
+    return true;
+  });
+}
+
+GameObject* EventSystem::RaycastTop(Vector2 screenPoint) {
+  // Stopping at the first hit leaves the graphics below it untested; testing one has no effect
+  // (its rectangle, its groups and its filters' answers are only read).
+  GameObject* top = nullptr;
+  ForEachHit(screenPoint, [&](const RaycastResult& hit) {
+    top = hit.gameObject;
+    return false;
+  });
+  return top;
 }
 
 bool EventSystem::IsPointerOverGameObject() {
   Vector3 p = Input::mousePosition();
-  return !RaycastAll(Vector2(p.x, p.y)).empty();
+  return RaycastTop(Vector2(p.x, p.y)) != nullptr;
 }
 
 ClickResult EventSystem::Click(std::string_view path) {

@@ -98,6 +98,11 @@ struct ClickResult {
 class EventSystem {
  public:
   static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+  /// The same into `hits` (cleared first), which keeps its capacity: no allocation once the
+  /// caller's list and the engine's working lists have grown to the UI's size.
+  static void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits);
+  /// The topmost hit (RaycastAll's first), found without listing the others; nullptr when none.
+  static GameObject* RaycastTop(Vector2 screenPoint);
   /// True when the pointer is over a UI element that catches hits.
   static bool IsPointerOverGameObject();
 

@@ -1,6 +1,10 @@
 // Volleys: the front, back, side and diagonal groups from the shooter's stats and muzzle presets,
-// the stat set-up of every projectile's attribute copies, and requests kept apart.
+// the stat set-up of every projectile's attribute copies, requests kept apart, and the ranged
+// weapon's shots with their callbacks held in place.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "combat/weapons/ProjectileBounceAttribute.h"
 #include "combat/weapons/ProjectileCollisionsAttribute.h"
@@ -8,7 +12,11 @@
 #include "combat/weapons/ProjectileDirectionForceAttribute.h"
 #include "combat/weapons/ProjectileLineForceAttribute.h"
 #include "combat/weapons/ProjectilePiercingAttribute.h"
+#include "combat/weapons/RangeWeapon.h"
+#include "combat/weapons/VolleyCallback.h"
+#include "combat/weapons/WeaponData.h"
 #include "tests/combat/weapons/ProjectileFixture.h"
+#include "tests/support/HeapCount.h"
 
 namespace combat_test {
 namespace {
@@ -167,6 +175,93 @@ TEST_F(VolleyTest, TwoRequestsInOneFrameStayApart) {
   world.Step();
   EXPECT_TRUE(never.empty());
   EXPECT_EQ(pool::ObjectPool::SpawnedCount(bullet.get()), 4u);
+}
+
+TEST_F(VolleyTest, ACallbackHoldsItsCapturesInPlace) {
+  // Empty callbacks, from every kind of null, do nothing when called.
+  VolleyCallback none;
+  VolleyCallback null = nullptr;
+  VolleyCallback noFunction = std::function<void(const VolleyCallback::List&)>();
+  void (*noPointer)(const VolleyCallback::List&) = nullptr;
+  VolleyCallback pointer = noPointer;
+  for (VolleyCallback* c : {&none, &null, &noFunction, &pointer}) {
+    EXPECT_FALSE(*c);
+    (*c)({});
+  }
+
+  // A capture as large as the weapon's (an interaction record) lives through moves, runs once
+  // per call, and is destroyed exactly once.
+  GameObject* target = GameObject::Create("Target");
+  auto lives = std::make_shared<int>(0);
+  std::vector<std::string> calls;
+  {
+    std::vector<VolleyCallback> held;
+    for (int i = 0; i < 5; ++i) {  // the list grows: every callback moves
+      InteractionData interaction(shooter->transform(), target->transform());
+      held.emplace_back([interaction, lives, i, &calls](const VolleyCallback::List& list) {
+        calls.push_back(std::to_string(i) + " " + interaction.GetInteractor()->gameObject()->name + ">" +
+                        interaction.GetTarget()->gameObject()->name + " " + std::to_string(list.size()));
+      });
+    }
+    EXPECT_EQ(lives.use_count(), 6);
+    VolleyCallback moved = std::move(held[2]);
+    EXPECT_FALSE(held[2]);
+    EXPECT_TRUE(moved);
+    held[2] = std::move(moved);
+    const VolleyCallback::List two(2, nullptr);
+    for (VolleyCallback& c : held) c(two);
+    EXPECT_EQ(lives.use_count(), 6);
+  }
+  EXPECT_EQ(lives.use_count(), 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"0 Shooter>Target 2", "1 Shooter>Target 2", "2 Shooter>Target 2",
+                                             "3 Shooter>Target 2", "4 Shooter>Target 2"}));
+}
+
+TEST_F(VolleyTest, TheWeaponFiresEveryShotWithItsOwnRecordsAndAllocatesNothingForIt) {
+  const bool counting = test_support::CountingHeap();
+  Preset(ProjectileSpawnType::Front, 1, {Point({0, 0, 1})});
+  SetStat(StatType::AttacksPerSecond, 1000);
+  SetStat(StatType::CriticalChance, 0);
+  auto bullet = Bullet();
+  bullet->tag = "Bullet";
+  Wake();
+  auto* data = Asset<Core::Weapons::WeaponData>("Gun");
+  data->projectilePrefab = bullet->GetComponent<Projectile>();
+  auto* weapon = shooter->AddComponent<Core::Weapons::RangeWeapon>();
+  weapon->Initialize(data, stats.get());
+  weapon->SetupProjectilesSpawner(helper);
+  std::vector<GameObject*> targets;
+  for (int i = 0; i < 3; ++i) targets.push_back(GameObject::Create("Target" + std::to_string(i)));
+
+  // Three shots in one frame, each from an interaction record that is gone when the volleys are
+  // made at the end of the frame: every shot flies, with its own target and damage.
+  auto volley = [&] {
+    std::vector<std::shared_ptr<DamageData>> shots;
+    for (int i = 0; i < 3; ++i) shots.push_back(Shot(static_cast<float>(1 + i)));
+    const long before = test_support::HeapAllocations();
+    for (int i = 0; i < 3; ++i) weapon->Attack(InteractionData(shooter->transform(), targets[i]->transform()), shots[i]);
+    const long allocated = test_support::HeapAllocations() - before;
+    EXPECT_EQ(pool::ObjectPool::SpawnedCount(bullet.get()), 0u);  // nothing before the end of the frame
+    world.Step();
+    std::vector<std::string> flying;
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("Bullet")) {
+      auto* p = g->GetComponent<Projectile>();
+      auto* record = dynamic_cast<DamageData*>(Find<ProjectileDamageAttribute>(p)->damageData.get());
+      flying.push_back(p->InteractionData().GetInteractor()->gameObject()->name + ">" +
+                       p->InteractionData().GetTarget()->gameObject()->name + " " +
+                       engine::ToStringF(record->damageValue, 0));
+      p->OnDespawn();
+    }
+    std::sort(flying.begin(), flying.end());
+    EXPECT_EQ(flying, (std::vector<std::string>{"Shooter>Target0 1", "Shooter>Target1 2", "Shooter>Target2 3"}));
+    return allocated;
+  };
+  volley();  // the factory's two request lists (waiting, being served) grow in turn here
+  volley();
+  const long allocated = volley();
+  EXPECT_EQ(weapon->AmmoCount(), Core::Weapons::RangeWeapon::kMaxAmmo - 9);
+  if (!counting) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  EXPECT_EQ(allocated, 0) << "heap allocations by three shots";
 }
 
 TEST_F(VolleyTest, MissingSpawnDataUsesThePointsThereAreAndLogs) {

@@ -1,5 +1,5 @@
 // Hit-testing through canvases and layers, canvas groups, programmatic clicks by path, pointer
-// clicks and drags from scripted input, toggles, and the UI dump.
+// clicks and drags from scripted input, toggles, and the UI dump; hit tests into kept lists.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +15,13 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RaycastFilter.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/UIDump.h"
+#include "tests/support/HeapCount.h"
 
 using namespace engine;
 
@@ -127,6 +129,99 @@ TEST_F(UITest, WhatIsLeftOutOfHits) {
   ig->ignoreParentGroups = true;
   Panel("InnerImage", inner, {50, 50});
   EXPECT_EQ(HitsAt({540, 960}), (std::vector<std::string>{"InnerImage"}));
+}
+
+/// Lets hits through only left of `cut` (screen x) and, while it decides, may run a hit test of
+/// its own at `probe` (game code may): the outer test must go on with its own lists.
+struct NestingFilter : Behaviour, RaycastFilter {
+  float cut = 0;
+  bool nest = false;
+  Vector2 probe;
+  mutable std::vector<std::vector<std::string>> nested;
+  bool IsRaycastLocationValid(Vector2 p) const override {
+    if (nest) {
+      std::vector<std::string> names;
+      for (const RaycastResult& r : EventSystem::RaycastAll(probe)) names.push_back(r.gameObject->name);
+      nested.push_back(std::move(names));
+    }
+    return p.x < cut;
+  }
+};
+
+TEST_F(UITest, HitTestsIntoKeptListsFindWhatTheFullListFinds) {
+  // Two layers on the main canvas, a nested canvas that sorts on its own, a group that lets hits
+  // through, an element with a filter, and a canvas above everything.
+  GameObject* layer = Element("Layer", canvasObject, {1080, 1920});
+  Panel("Back", layer, {800, 800});
+  Panel("Front", layer, {200, 200});
+  GameObject* filtered = Panel("Filtered", layer, {400, 100}, {0, -300});
+  auto* filter = filtered->AddComponent<NestingFilter>();
+  filter->cut = 540;
+  filter->probe = {540, 960};
+  GameObject* sorted = Element("Sorted", canvasObject, {300, 300}, {300, 300});
+  auto* sortedCanvas = sorted->AddComponent<Canvas>();
+  sortedCanvas->overrideSorting = true;
+  sortedCanvas->sortingOrder = 2;
+  Panel("Badge", sorted, {100, 100});
+  GameObject* passing = Element("Passing", layer, {1080, 200}, {0, 350});
+  passing->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+  Panel("Ghost", passing, {1080, 200});
+  GameObject* overlay = GameObject::Create("Overlay");
+  overlay->AddComponent<Canvas>()->sortingOrder = 5;
+  Panel("Toast", overlay, {50, 50});
+  Canvas::UpdateCanvases();
+
+  struct Probe {
+    Vector2 point;
+    std::vector<std::string> hits;
+  };
+  const Probe probes[] = {
+      {{540, 960}, {"Toast", "Front", "Back"}},
+      {{540 + 300, 960 + 300}, {"Badge", "Back"}},  // the nested canvas lies over its parent
+      {{540 - 150, 960 - 300}, {"Filtered", "Back"}},
+      {{540 + 150, 960 - 300}, {"Back"}},  // the filter refuses its right half
+      {{540, 960 + 290}, {"Back"}},        // the group lets hits through
+      {{10, 10}, {}},
+  };
+  std::vector<RaycastResult> kept;
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.point.ToString());
+    EXPECT_EQ(HitsAt(p.point), p.hits);
+    EventSystem::RaycastAll(p.point, kept);
+    std::vector<std::string> names;
+    for (const RaycastResult& r : kept) names.push_back(r.gameObject->name);
+    EXPECT_EQ(names, p.hits);
+    GameObject* top = EventSystem::RaycastTop(p.point);
+    EXPECT_EQ(top ? top->name : "", p.hits.empty() ? "" : p.hits.front());
+  }
+
+  // A hit test started by a filter while one runs: both see the whole UI.
+  filter->nest = true;
+  EventSystem::RaycastAll({540 - 150, 960 - 300}, kept);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].gameObject->name, "Filtered");
+  EXPECT_EQ(kept[1].gameObject->name, "Back");
+  ASSERT_EQ(filter->nested.size(), 1u);
+  EXPECT_EQ(filter->nested[0], (std::vector<std::string>{"Toast", "Front", "Back"}));
+  filter->nest = false;
+
+  // Once the lists have grown, hit tests and pointer frames allocate nothing.
+  if (!test_support::CountingHeap()) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  auto round = [&] {
+    for (const Probe& p : probes) {
+      EventSystem::RaycastAll(p.point, kept);
+      EventSystem::RaycastTop(p.point);
+    }
+    Input::PressMouse({540, 960});
+    world.Step();
+    Input::ReleaseMouse();
+    world.Step();
+    (void)EventSystem::IsPointerOverGameObject();
+  };
+  round();
+  const long before = test_support::HeapAllocations();
+  for (int i = 0; i < 20; ++i) round();
+  EXPECT_EQ(test_support::HeapAllocations() - before, 0) << "heap allocations in 20 rounds of hit tests";
 }
 
 TEST_F(UITest, ClickByPathGoesThroughTheHitTest) {

@@ -1,0 +1,144 @@
+// The library's kept blocks: a block given back serves the next request of its size class, large
+// requests pass through to the heap, and tweens made and dropped again and again (a shake per
+// hit, as the game plays them) still run, end in place and, once warm, allocate nothing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/tween/BlockPool.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+#include "tests/support/HeapCount.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+using tween::detail::BlockPool;
+
+bool Exactly(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Exactly(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+TEST(TweenBlockPool, ABlockGivenBackServesTheNextRequestOfItsClass) {
+  struct Case {
+    std::size_t first, second;  // two sizes of one class
+  };
+  for (const Case& c : {Case{1, 32}, Case{33, 64}, Case{100, 128}, Case{700, 1000}, Case{4000, 4096}}) {
+    SCOPED_TRACE(c.first);
+    void* a = BlockPool::Allocate(c.first);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a) % alignof(std::max_align_t), 0u);
+    const std::size_t kept = BlockPool::KeptBlocks();
+    BlockPool::Release(a, c.first);
+    EXPECT_EQ(BlockPool::KeptBlocks(), kept + 1);
+    void* b = BlockPool::Allocate(c.second);
+    EXPECT_EQ(b, a);  // the same block, for any size of its class
+    EXPECT_EQ(BlockPool::KeptBlocks(), kept);
+    BlockPool::Release(b, c.second);
+  }
+  // Beyond the largest class: straight to the heap and back, nothing kept.
+  const std::size_t kept = BlockPool::KeptBlocks();
+  void* big = BlockPool::Allocate(5000);
+  static_cast<char*>(big)[4999] = 1;  // the whole request is there
+  BlockPool::Release(big, 5000);
+  EXPECT_EQ(BlockPool::KeptBlocks(), kept);
+  BlockPool::Release(nullptr, 64);  // nothing to give back
+  EXPECT_EQ(BlockPool::KeptBlocks(), kept);
+}
+
+struct HitShakes : ::testing::Test {
+  engine::TestWorld world{1.0 / 64.0};
+  std::vector<Transform*> parts;
+  tween::Sequence shake;
+  int completed = 0;
+
+  void SetUp() override {
+    for (int i = 0; i < 3; ++i) {
+      Transform* t = GameObject::Create("Part" + std::to_string(i))->transform();
+      Transform* gfx = GameObject::Create("Gfx", t)->transform();
+      for (Transform* x : {t, gfx}) {
+        x->localPosition = Vector3(static_cast<float>(i), 1, 2);
+        x->localRotation = Quaternion::Euler(0, 30.0f * static_cast<float>(i), 0);
+        x->localScale = Vector3(1.5f, 1.5f, 1.5f);
+        parts.push_back(x);
+      }
+    }
+  }
+  /// A hit as the game shakes a unit: the running shake is completed, and a new sequence joins,
+  /// per part, a sequence of punches of scale, rotation and position, and a shake of its gfx.
+  void Hit() {
+    if (shake.IsActive()) shake.Kill(true);
+    shake = tween::Sequence::Create();
+    for (size_t i = 0; i < parts.size(); i += 2) {
+      Transform* t = parts[i];
+      auto part = tween::Sequence::Create();
+      part.Join(tween::DOPunchScale(t, Vector3(0.2f, 0.2f, 0.2f), 0.25f, 10, 1.0f));
+      part.Join(tween::DOPunchRotation(t, Vector3(0, 0, 15), 0.25f, 10, 1.0f).SetDelay(0.05f));
+      part.Join(tween::DOPunchPosition(t, Vector3(0, 0.3f, 0), 0.25f, 10, 1.0f));
+      shake.Join(part);
+      shake.Join(tween::DOShakePosition(parts[i + 1], 0.25f, Vector3(0.1f, 0.1f, 0.1f), 20, 90.0f, true));
+    }
+    shake.OnComplete([this] { ++completed; });
+    shake.SetTarget(parts.front());
+  }
+};
+
+TEST_F(HitShakes, RunEndInPlaceAndAllocateNothingOnceWarm) {
+  const bool counting = test_support::CountingHeap();
+  std::vector<Vector3> positions, scales;
+  std::vector<Quaternion> rotations;
+  for (Transform* t : parts) {
+    positions.push_back(t->localPosition);
+    scales.push_back(t->localScale);
+    rotations.push_back(t->localRotation);
+  }
+  auto atRest = [&] {
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (!Exactly(parts[i]->localPosition, positions[i]) || !Exactly(parts[i]->localScale, scales[i]) ||
+          !Exactly(parts[i]->localRotation, rotations[i]))
+        return false;
+    return true;
+  };
+
+  // A shake left to run: it moves the parts and puts them back.
+  Hit();
+  bool moved = false;
+  for (int i = 0; i < 24 && shake.IsActive(); ++i) {
+    world.Step();
+    moved |= !atRest();
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_FALSE(shake.IsActive());
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(atRest());
+
+  // Hits faster than a shake lasts: each one completes the last (the parts back at rest first).
+  // The first rounds warm the kept blocks and the library's lists; later rounds allocate nothing.
+  long allocated = 0;
+  for (int round = 0; round < 8; ++round) {
+    const long before = test_support::HeapAllocations();
+    for (int hit = 0; hit < 4; ++hit) {
+      Hit();
+      world.Step();
+      world.Step();
+    }
+    for (int i = 0; i < 24; ++i) world.Step();  // the last one runs out
+    if (round >= 4) allocated += test_support::HeapAllocations() - before;
+    EXPECT_FALSE(shake.IsActive());
+    EXPECT_TRUE(atRest()) << "round " << round;
+  }
+  EXPECT_EQ(completed, 1 + 8 * 4);
+  EXPECT_EQ(tween::Manager::ActiveCount(), 0u);
+  if (!counting) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  EXPECT_EQ(allocated, 0) << "heap allocations by shakes made in four rounds of hits";
+}
+
+}  // namespace
