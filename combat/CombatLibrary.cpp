@@ -136,10 +136,14 @@ void CombatLibrary::Register() {
 
   // The catalogues' tables are published by their services and the record pool fills as volleys
   // fly: a new world starts without them.
+  // Hit records made ahead: about what a stage keeps in flight (a volley's shots and their hits).
+  static constexpr std::size_t kHitRecordsAhead = 16;
+  DamageDataPool::Reserve(kHitRecordsAhead);
   engine::World::AddResetHandler([] {
     AllStatsInfo::DataByLevel.clear();
     AllDamageEffectsData::DataByType.clear();
     DamageDataPool::Clear();
+    DamageDataPool::Reserve(kHitRecordsAhead);
     Core::Characters::Interactions::Damageable::UI::DamageDisplayUIProvider::Instance = nullptr;
     Core::Characters::Interactions::Damageable::UI::HealthDisplayUIProvider::Instance = nullptr;
     Core::Weapons::IWeaponInventory::Instance = nullptr;

@@ -8,20 +8,32 @@ void ChainUnitHitShakeBehavior::Initialize(Core::States::StateMachine* stateMach
   chainUnit = BindChainUnit<IUnit>(stateMachine);
 }
 
+// The hit subscription is made on the first entry and kept across entries (a unit enters and
+// leaves its hit state on every hit): the handler does nothing outside the state, and the
+// subscription is made again only when the event it listens to is another one.
 void ChainUnitHitShakeBehavior::OnEnter() {
   canExit = true;
+  entered = true;
+  const void* source = nullptr;
+  if (chainUnit && hitSource == HitSource::Unit) source = &chainUnit->OnHit;
+  else if (chainUnit && hitSource == HitSource::Damageable && chainUnit->Damageable()) source = &chainUnit->Damageable()->OnHit;
+  if (source == hitEvent && hit.Active()) return;
   hit.Reset();
-  if (!chainUnit) return;
+  hitEvent = source;
+  if (source == nullptr) return;
   if (hitSource == HitSource::Unit)
-    hit = chainUnit->OnHit.Subscribe([this](::Unit&, ::Unit::IDamageData&) { PlayShakeAnimation(); });
-  else if (hitSource == HitSource::Damageable && chainUnit->Damageable())
-    hit = chainUnit->Damageable()->OnHit.Subscribe(
-        [this](Core::Interactions::Damageable::Damageable&, ::Unit::IDamageData&) { PlayShakeAnimation(); });
+    hit = chainUnit->OnHit.Subscribe([this](::Unit&, ::Unit::IDamageData&) {
+      if (entered) PlayShakeAnimation();
+    });
+  else
+    hit = chainUnit->Damageable()->OnHit.Subscribe([this](Core::Interactions::Damageable::Damageable&, ::Unit::IDamageData&) {
+      if (entered) PlayShakeAnimation();
+    });
 }
 
 void ChainUnitHitShakeBehavior::OnExit() {
+  entered = false;
   if (shakeSequence.IsActive()) shakeSequence.Kill(true);
-  hit.Reset();
 }
 
 void ChainUnitHitShakeBehavior::PlayShakeAnimation() {

@@ -38,6 +38,8 @@ class ChainUnitHitShakeBehavior : public UnitStateBehavior {
   ChainUnit* chainUnit = nullptr;
   tween::Sequence shakeSequence;
   engine::Subscription hit;
+  const void* hitEvent = nullptr;  // the event `hit` listens to
+  bool entered = false;
 };
 
 }  // namespace Core::Characters::States::Behaviors::Combat

@@ -1,5 +1,7 @@
 #include "gameplay/states/behaviors/ChainUnitPartsHitBehavior.h"
 
+#include <algorithm>
+
 #include "gameplay/states/ContextBinding.h"
 
 namespace Core::Characters::States::Behaviors::Combat {
@@ -8,14 +10,31 @@ void ChainUnitPartsHitBehavior::Initialize(Core::States::StateMachine* stateMach
   chainUnit = BindChainUnit<IUnit>(stateMachine);
 }
 
+// The parts' hit subscriptions are made on the first entry and kept across entries while the
+// unit has the same parts (a unit enters and leaves this state on every hit); outside the state
+// the handlers do nothing.
 void ChainUnitPartsHitBehavior::OnEnter() {
   canExit = true;
+  entered = true;
+  if (!chainUnit) {
+    partHits.Reset();
+    subscribedParts.clear();
+    return;
+  }
+  const auto& parts = chainUnit->UnitParts();
+  if (subscribedParts.size() == parts.size() &&
+      std::equal(parts.begin(), parts.end(), subscribedParts.begin(),
+                 [](const ChainUnitPart* part, const engine::Ref<ChainUnitPart>& held) { return held.Get() == part; }))
+    return;
   partHits.Reset();
-  if (!chainUnit) return;
-  for (ChainUnitPart* part : chainUnit->UnitParts())
-    partHits += part->OnHit.Subscribe([this](ChainUnitPart&, Unit::IDamageData& data) { chainUnit->InvokeOnHit(data); });
+  subscribedParts.clear();
+  for (ChainUnitPart* part : parts) subscribedParts.emplace_back(part);
+  for (ChainUnitPart* part : parts)
+    partHits += part->OnHit.Subscribe([this](ChainUnitPart&, Unit::IDamageData& data) {
+      if (entered) chainUnit->InvokeOnHit(data);
+    });
 }
 
-void ChainUnitPartsHitBehavior::OnExit() { partHits.Reset(); }
+void ChainUnitPartsHitBehavior::OnExit() { entered = false; }
 
 }  // namespace Core::Characters::States::Behaviors::Combat

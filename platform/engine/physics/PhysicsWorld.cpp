@@ -89,7 +89,17 @@ struct State {
   std::vector<Corners> corners;  // the live proxies in slot order, for the direct pair walk
   uint32_t matrix[32];
   PhysicsSettingsValues loaded;  // what a world reset goes back to
-  State() { std::fill(std::begin(matrix), std::end(matrix), 0xFFFFFFFFu); }
+  State() {
+    std::fill(std::begin(matrix), std::end(matrix), 0xFFFFFFFFu);
+    // Room for the contacts and events of a crowded stage up front: the lists keep their
+    // capacity from step to step, so a step allocates only past a new high.
+    pairs.reserve(128);
+    next.reserve(128);
+    events.reserve(128);
+    enters.reserve(128);
+    freeSlots.reserve(128);
+    found.reserve(128);
+  }
 };
 
 State& S() {

@@ -286,6 +286,15 @@ TEST_F(Presentation, ASecondHitCompletesTheFirstShakeAndAStruckHeadShakesItself)
   head->OnExit();
   EXPECT_EQ(gfx->localPosition, rest) << "leaving completes the shake at rest";
   EXPECT_FALSE(head->IsShaking());
+  // Outside the state a hit shakes nothing; entered again, a hit shakes once more.
+  HitPart(U(0), 1);
+  EXPECT_FALSE(head->IsShaking());
+  head->OnEnter();
+  head->OnEnter();  // entered twice: still one handler
+  HitPart(U(0), 1);
+  EXPECT_TRUE(head->IsShaking());
+  head->OnExit();
+  EXPECT_EQ(gfx->localPosition, rest);
 }
 
 TEST_F(Presentation, EnablingALoopEffectTwiceLeavesOneTween) {
