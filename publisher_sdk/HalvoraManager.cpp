@@ -323,6 +323,7 @@ engine::Routine HalvoraManager::PingRoutine() {
   int sendTimer = 0;
   bool previousLevelState = _level_started;
   std::vector<int> rates;
+  rates.reserve(32);  // a ping's rates (one a second, about 20), so a steady second allocates nothing
   framesCountFPS = 0;
   for (;;) {
     co_await engine::WaitForSecondsRealtime(1.0f);

@@ -2,6 +2,9 @@
 // Member definitions of SimpleAnimationHelper, instantiated once per family in the family
 // helper's source file.
 #include <algorithm>
+#include <cstddef>
+#include <deque>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "ui_anim/helpers/SimpleAnimationHelper.h"
@@ -97,24 +100,51 @@ std::vector<H*> SimpleAnimationHelper<A, H>::ChildHelpers() const {
   return out;
 }
 
+namespace snapshot_detail {
+/// A copy of an entry list for one walk, in a list kept from walk to walk (one per nesting depth:
+/// a walk's calls walk the helpers below), so a walk allocates only when a list outgrows its
+/// room. The lists live in a deque, whose elements stay in place as it grows.
+template <class E>
+class Snapshot {
+ public:
+  explicit Snapshot(const std::vector<E>& from) : list(Borrow()) { list.assign(from.begin(), from.end()); }
+  ~Snapshot() {
+    list.clear();
+    --depth;
+  }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+  const std::vector<E>& operator*() const { return list; }
+
+ private:
+  static std::vector<E>& Borrow() {
+    if (depth == pool.size()) pool.emplace_back();
+    return pool[depth++];
+  }
+  static inline std::deque<std::vector<E>> pool;
+  static inline std::size_t depth = 0;
+  std::vector<E>& list;
+};
+}  // namespace snapshot_detail
+
 // The walks work on snapshots: an entry's call may register, unregister or destroy entries.
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::StopAnimation() {
-  const auto children = childHelpers;
-  const auto own = myAnimations;
-  for (const auto& e : children)
+  const snapshot_detail::Snapshot<Entry<H>> children(childHelpers);
+  const snapshot_detail::Snapshot<Entry<A>> own(myAnimations);
+  for (const auto& e : *children)
     if (H* h = e.ref.Get()) h->StopAnimation();
-  for (const auto& e : own)
+  for (const auto& e : *own)
     if (A* a = e.ref.Get()) a->StopAnimation();
 }
 
 template <class A, class H>
 void SimpleAnimationHelper<A, H>::OnDisabled() {
-  const auto children = childHelpers;
-  const auto own = myAnimations;
-  for (const auto& e : children)
+  const snapshot_detail::Snapshot<Entry<H>> children(childHelpers);
+  const snapshot_detail::Snapshot<Entry<A>> own(myAnimations);
+  for (const auto& e : *children)
     if (H* h = e.ref.Get()) h->OnDisabled();
-  for (const auto& e : own)
+  for (const auto& e : *own)
     if (A* a = e.ref.Get()) a->OnDisabled();
 }
 
