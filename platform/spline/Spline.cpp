@@ -72,11 +72,42 @@ void Spline::SetSamplesPerSegment(int value) {
   dirty = true;
 }
 
+bool Spline::PoseUnchanged() const {
+  // The world pose is a function of the chain of parents and their local poses alone, so equal
+  // keys (compared bit for bit) mean an equal world pose. A reparenting shows as another transform
+  // at some level or another depth; a transform destroyed and another made at the same address
+  // with the same local pose gives the same world pose, so it needs no rebuild either.
+  size_t i = 0;
+  for (const engine::Transform* t = transform(); t; t = t->parent(), ++i) {
+    if (i >= poseKeys.size()) return false;
+    const PoseKey& k = poseKeys[i];
+    const Vector3 p = t->localPosition, s = t->localScale;
+    const Quaternion r = t->localRotation;
+    if (k.transform != t || p.x != k.position.x || p.y != k.position.y || p.z != k.position.z || r.x != k.rotation.x ||
+        r.y != k.rotation.y || r.z != k.rotation.z || r.w != k.rotation.w || s.x != k.scale.x || s.y != k.scale.y ||
+        s.z != k.scale.z)
+      return false;
+  }
+  return i == poseKeys.size();
+}
+
+void Spline::RecordPose() const {
+  // Keeps its capacity: a spline that moves every frame at a fixed depth allocates nothing here.
+  poseKeys.clear();
+  for (const engine::Transform* t = transform(); t; t = t->parent())
+    poseKeys.push_back(PoseKey{t, t->localPosition, t->localScale, t->localRotation});
+}
+
 void Spline::Refresh() const {
+  // Called by every query. The cheap check first: with the points untouched and the hierarchy's
+  // local poses as recorded, the world pose the polyline was built for still holds. An object
+  // without a transform has no keys and stands at the origin, which the first build recorded.
+  if (!dirty && PoseUnchanged()) return;
   const engine::Transform* t = transform();
   Vector3 position = t ? t->position() : Vector3::zero;
   Quaternion rotation = t ? t->rotation() : Quaternion::identity;
   Vector3 scale = t ? t->lossyScale() : Vector3::one;
+  RecordPose();
   auto same = [](Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
   bool moved = !same(position, builtPosition) || !same(scale, builtScale) || rotation.x != builtRotation.x ||
                rotation.y != builtRotation.y || rotation.z != builtRotation.z || rotation.w != builtRotation.w;
@@ -178,17 +209,43 @@ void Spline::Locate(double s, int& segment, float& fraction) const {
     fraction = 0;
     return;
   }
-  auto it = std::upper_bound(samples.begin(), samples.end(), s,
-                             [](double value, const Sample& x) { return value < x.distance; });
+  // k is the last sample at a distance <= s (the one before the first sample beyond s). The
+  // search gallops out from the segment found last, which for parts placed one after another a
+  // little apart is a step or two away, and ends with a binary search of the bracket it found;
+  // the distances never decrease, so this finds the same sample as a search of the whole list.
+  const int n = segments + 1;
+  auto beyond = [&](int i) { return s < samples[static_cast<size_t>(i)].distance; };
+  int hint = std::clamp(lastSegment, 0, segments);
+  int lo, hi;  // the first sample beyond s lies in (lo, hi]; lo = -1 and hi = n stand for the ends
+  if (!beyond(hint)) {
+    lo = hint;
+    int step = 1;
+    while (lo + step < n && !beyond(lo + step)) {
+      lo += step;
+      step *= 2;
+    }
+    hi = std::min(lo + step, n);
+  } else {
+    hi = hint;
+    int step = 1;
+    while (hi - step >= 0 && beyond(hi - step)) {
+      hi -= step;
+      step *= 2;
+    }
+    lo = std::max(hi - step, -1);
+  }
+  auto first = samples.begin() + (lo + 1), last = samples.begin() + hi;
+  auto it = std::upper_bound(first, last, s, [](double value, const Sample& x) { return value < x.distance; });
   int k = static_cast<int>(it - samples.begin()) - 1;
   k = std::clamp(k, 0, segments - 1);
+  lastSegment = k;
   double d0 = samples[static_cast<size_t>(k)].distance, d1 = samples[static_cast<size_t>(k) + 1].distance;
   double f = d1 > d0 ? (s - d0) / (d1 - d0) : 0.0;
   segment = k;
   fraction = static_cast<float>(std::clamp(f, 0.0, 1.0));
 }
 
-void Spline::Fill(int segment, float fraction, SplineSample& result) const {
+void Spline::Fill(int segment, float fraction, SplineSample& result, bool withRotation) const {
   const Sample& a = samples[static_cast<size_t>(segment)];
   const Sample& b = samples.size() > 1 ? samples[static_cast<size_t>(segment) + 1] : a;
   result.position = Vector3::LerpUnclamped(a.position, b.position, fraction);
@@ -197,7 +254,7 @@ void Spline::Fill(int segment, float fraction, SplineSample& result) const {
   if (forward == Vector3::zero) forward = a.tangent;
   result.forward = forward;
   result.up = builtRotation * Vector3::up;
-  result.rotation = Quaternion::LookRotation(forward, result.up);
+  if (withRotation) result.rotation = Quaternion::LookRotation(forward, result.up);
 }
 
 float Spline::Length(double from, double to) const {
@@ -230,6 +287,19 @@ void Spline::Evaluate(double percent, SplineSample& result) const {
   float fraction = 0;
   Locate(p * totalLength, segment, fraction);
   Fill(segment, fraction, result);
+  result.percent = totalLength > 0 ? p : 0.0;
+}
+
+void Spline::EvaluateAtDistance(float distance, SplineSample& result, bool withRotation) const {
+  // Travel(0, distance) and Evaluate of its percent written out, step for step, so the results
+  // are those of the two calls; the polyline is refreshed once.
+  Refresh();
+  const double p = totalLength <= 0 ? Clamp01(0.0)
+                                    : Clamp01((Clamp01(0.0) * totalLength + static_cast<double>(distance)) / totalLength);
+  int segment = 0;
+  float fraction = 0;
+  Locate(p * totalLength, segment, fraction);
+  Fill(segment, fraction, result, withRotation);
   result.percent = totalLength > 0 ? p : 0.0;
 }
 
