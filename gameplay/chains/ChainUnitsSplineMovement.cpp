@@ -49,16 +49,17 @@ void ChainUnitsSplineMovement::AdjustMoveSpeed(const std::vector<ChainUnitPart*>
 
 void ChainUnitsSplineMovement::PlaceAt(engine::Transform& target, float distance) {
   // The sample at the travelled percent carries the spline's direction there, which is what
-  // projecting the new position (a point on the spline) would give again.
+  // projecting the new position (a point on the spline) would give again. Only its position and
+  // direction are used (SetForward builds the rotation), so the sample's rotation is not made.
   spline::SplineSample sample;
-  spline->Evaluate(spline->Travel(0.0, distance), sample);
+  spline->EvaluateAtDistance(distance, sample, false);
   target.SetPosition(sample.position);
   if (sample.forward.sqrMagnitude() > 0) target.SetForward(sample.forward);
 }
 
 void ChainUnitsSplineMovement::PlaceAt(ChainUnitPart& part, float distance) {
   spline::SplineSample sample;
-  spline->Evaluate(spline->Travel(0.0, distance), sample);
+  spline->EvaluateAtDistance(distance, sample, false);
   engine::Transform& t = *part.transform();
   t.SetPosition(sample.position);
   if (sample.forward.sqrMagnitude() > 0) t.SetForward(sample.forward);
@@ -83,10 +84,11 @@ void ChainUnitsSplineMovement::UpdateTargetPosition(ChainUnitPart& part, float s
 
 void ChainUnitsSplineMovement::MovePart(ChainUnitPart& part, bool moveForward) {
   if (!spline) return;
-  engine::Transform& t = *part.transform();
-  const engine::Vector3 dir = ChainSplineHelper::GetDirectionOnPath(*spline, t.position());
+  // The part's world position is read once: projecting does not move it.
+  const engine::Vector3 at = part.transform()->position();
+  const engine::Vector3 dir = ChainSplineHelper::GetDirectionOnPath(*spline, at);
   const float step = moveSpeed * engine::Time::deltaTime();
-  const engine::Vector3 candidate = moveForward ? t.position() + dir * step : t.position() - dir * step;
+  const engine::Vector3 candidate = moveForward ? at + dir * step : at - dir * step;
   PlaceAt(part, ChainSplineHelper::GetDistanceOnPath(*spline, candidate));
 }
 
