@@ -50,6 +50,24 @@ void BM_SplineProject(benchmark::State& state) {
 }
 BENCHMARK(BM_SplineProject)->Arg(200);
 
+/// A point moving a little along the spline between two projections, as a chain's moved part
+/// does from frame to frame (the search starts from the last winner).
+void BM_SplineProjectMovingPoint(benchmark::State& state) {
+  TestWorld world;
+  spline::Spline* s = Track(static_cast<int>(state.range(0)));
+  spline::SplineSample out;
+  double p = 0.1;
+  double sum = 0;
+  for (auto _ : state) {
+    p += 0.0002;
+    if (p > 0.9) p = 0.1;
+    s->Project(s->EvaluatePosition(p) + Vector3(0.3f, 0.1f, -0.2f), out, 0.0, 1.0, false);
+    sum += out.percent;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_SplineProjectMovingPoint)->Arg(200);
+
 void BM_SplineEvaluate(benchmark::State& state) {
   TestWorld world;
   spline::Spline* s = Track(static_cast<int>(state.range(0)));

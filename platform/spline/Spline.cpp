@@ -28,13 +28,19 @@ Vector3 CatmullRom(const Vector3 p[4], const double k[4], double t) {
   return mix(b1, b2, k[1], k[2], t);
 }
 
-float SqrDistanceToBox(Vector3 p, Vector3 min, Vector3 max) {
+/// One axis's share of the squared distance to a box.
+inline float AxisGap(float v, float lo, float hi) {
+  if (v < lo) return (lo - v) * (lo - v);
+  if (v > hi) return (v - hi) * (v - hi);
+  return 0.0f;
+}
+
+/// The axes are summed x, y, z in that order from 0 (the same sums as a loop over the axes).
+inline float SqrDistanceToBox(Vector3 p, Vector3 min, Vector3 max) {
   float d = 0;
-  for (int i = 0; i < 3; ++i) {
-    float v = p[i];
-    if (v < min[i]) d += (min[i] - v) * (min[i] - v);
-    else if (v > max[i]) d += (v - max[i]) * (v - max[i]);
-  }
+  d += AxisGap(p.x, min.x, max.x);
+  d += AxisGap(p.y, min.y, max.y);
+  d += AxisGap(p.z, min.z, max.z);
   return d;
 }
 std::vector<Spline*>& Existing() {
@@ -309,10 +315,10 @@ SplineSample Spline::Project(Vector3 point, double from, double to) const {
   return s;
 }
 
-void Spline::Project(Vector3 point, SplineSample& result, double from, double to) const {
+void Spline::Project(Vector3 point, SplineSample& result, double from, double to, bool withRotation) const {
   Refresh();
   if (samples.size() < 2 || nodes.empty()) {
-    Fill(0, 0, result);
+    Fill(0, 0, result, withRotation);
     result.percent = 0;
     return;
   }
@@ -321,6 +327,31 @@ void Spline::Project(Vector3 point, SplineSample& result, double from, double to
   float best = std::numeric_limits<float>::infinity();
   int bestSegment = 0;
   float bestFraction = 0;
+  // The nearest point of segment k within the range; the winner is the nearest segment, the
+  // lower one of two equally near.
+  auto consider = [&](int k) {
+    const Sample& a = samples[static_cast<size_t>(k)];
+    const Sample& b = samples[static_cast<size_t>(k) + 1];
+    double len = b.distance - a.distance;
+    if (b.distance < lo || a.distance > hi || len <= 0) return;
+    float fmin = static_cast<float>(std::max(0.0, (lo - a.distance) / len));
+    float fmax = static_cast<float>(std::min(1.0, (hi - a.distance) / len));
+    Vector3 ab = b.position - a.position;
+    float f = Vector3::Dot(point - a.position, ab) / ab.sqrMagnitude();
+    f = std::clamp(f, fmin, fmax);
+    float d = (a.position + ab * f - point).sqrMagnitude();
+    if (d < best || (d == best && k < bestSegment)) {
+      best = d;
+      bestSegment = k;
+      bestFraction = f;
+    }
+  };
+  // The segment that won last comes first: a point that moved a little since (a chain's part
+  // from one frame to the next) is near it, so the tree search below starts with a close bound
+  // and skips almost every box. The winner does not depend on the order in which segments are
+  // weighed (the nearest, the lower of equals; a box is skipped only when it lies farther than
+  // the best so far), so the result is the one of a search without the head start.
+  consider(std::clamp(lastProjected, 0, static_cast<int>(samples.size()) - 2));
   int stack[64];
   int top = 0;
   stack[top++] = 0;
@@ -330,23 +361,7 @@ void Spline::Project(Vector3 point, SplineSample& result, double from, double to
       continue;
     if (SqrDistanceToBox(point, node.min, node.max) > best) continue;
     if (node.left < 0) {
-      for (int k = node.first; k < node.last; ++k) {
-        const Sample& a = samples[static_cast<size_t>(k)];
-        const Sample& b = samples[static_cast<size_t>(k) + 1];
-        double len = b.distance - a.distance;
-        if (b.distance < lo || a.distance > hi || len <= 0) continue;
-        float fmin = static_cast<float>(std::max(0.0, (lo - a.distance) / len));
-        float fmax = static_cast<float>(std::min(1.0, (hi - a.distance) / len));
-        Vector3 ab = b.position - a.position;
-        float f = Vector3::Dot(point - a.position, ab) / ab.sqrMagnitude();
-        f = std::clamp(f, fmin, fmax);
-        float d = (a.position + ab * f - point).sqrMagnitude();
-        if (d < best || (d == best && k < bestSegment)) {
-          best = d;
-          bestSegment = k;
-          bestFraction = f;
-        }
-      }
+      for (int k = node.first; k < node.last; ++k) consider(k);
       continue;
     }
     // The nearer child is searched first (pushed last).
@@ -354,15 +369,18 @@ void Spline::Project(Vector3 point, SplineSample& result, double from, double to
     const Node& r = nodes[static_cast<size_t>(node.right)];
     float dl = SqrDistanceToBox(point, l.min, l.max), dr = SqrDistanceToBox(point, r.min, r.max);
     if (top + 2 > 64) continue;  // cannot happen for trees of fewer than 2^60 segments
+    // A child already farther than the best so far is not pushed: the best only gets nearer, so
+    // it would be skipped when popped.
     if (dl <= dr) {
-      stack[top++] = node.right;
-      stack[top++] = node.left;
+      if (dr <= best) stack[top++] = node.right;
+      if (dl <= best) stack[top++] = node.left;
     } else {
-      stack[top++] = node.left;
-      stack[top++] = node.right;
+      if (dl <= best) stack[top++] = node.left;
+      if (dr <= best) stack[top++] = node.right;
     }
   }
-  Fill(bestSegment, bestFraction, result);
+  lastProjected = bestSegment;
+  Fill(bestSegment, bestFraction, result, withRotation);
   const Sample& a = samples[static_cast<size_t>(bestSegment)];
   const Sample& b = samples[static_cast<size_t>(bestSegment) + 1];
   double s = a.distance + (b.distance - a.distance) * static_cast<double>(bestFraction);

@@ -14,11 +14,13 @@
 //
 // Project searches the whole percent range it is given with a bounding-volume tree over the
 // polyline (a few hundred nanoseconds on a 200-point spline); of two equally near points it
-// reports the one with the lower percent. The polyline is rebuilt when the points change or the
-// object's world pose changes; evaluating and projecting allocate nothing. Whether the pose
-// changed is told by comparing the local poses of the object and its ancestors with those the
-// polyline was built from, so a call on an unmoved spline walks no transforms' maths; locating a
-// distance starts its search at the span found last (chains place their parts in order).
+// reports the one with the lower percent. It weighs the segment that won last first, which makes
+// the search for a point that moved a little since cheap. The polyline is rebuilt when the points
+// change or the object's world pose changes; evaluating and projecting allocate nothing. Whether
+// the pose changed is told by comparing the local poses of the object and its ancestors with
+// those the polyline was built from, so a call on an unmoved spline walks no transforms' maths;
+// locating a distance starts its search at the span found last (chains place their parts in
+// order).
 //
 // Degenerate splines: with no points every sample is the object's position; with one (or only
 // repeated) points every sample is that point, the length is 0 and forward is the object's forward.
@@ -69,7 +71,9 @@ class Spline : public engine::Component {
   void EvaluateAtDistance(float distance, SplineSample& result, bool withRotation = true) const;
   /// The point of the spline between percents `from` and `to` nearest to `point`.
   SplineSample Project(engine::Vector3 point, double from = 0.0, double to = 1.0) const;
-  void Project(engine::Vector3 point, SplineSample& result, double from = 0.0, double to = 1.0) const;
+  /// With `withRotation` false, result.rotation is not computed and keeps what it held.
+  void Project(engine::Vector3 point, SplineSample& result, double from = 0.0, double to = 1.0,
+               bool withRotation = true) const;
 
   template <class V>
   void Fields(V& v) {
@@ -121,6 +125,8 @@ class Spline : public engine::Component {
   mutable double totalLength = 0;
   /// The segment Locate found last: where its next search starts.
   mutable int lastSegment = 0;
+  /// The segment Project found nearest last: the first one its next search weighs.
+  mutable int lastProjected = 0;
 };
 
 }  // namespace spline

@@ -156,6 +156,35 @@ TEST_F(SplineTest, ProjectionSearchesTheWholeSplineOrOnlyTheGivenRange) {
   EXPECT_LT(s->Project(Vector3(5, 0, 1.5f)).percent, 0.5);
 }
 
+TEST_F(SplineTest, ProjectingGivesTheSameAnswerWhateverWasProjectedBefore) {
+  // The search weighs the last winner first; asked in opposite orders (so each query follows a
+  // different one, near or far, inside or outside its range), two equal splines agree bit for bit.
+  const std::vector<Vector3> points{{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {12, 0, 1.5f}, {10, 0, 3}, {5, 0, 3}, {0, 0, 3}};
+  Spline* a = Make(points);
+  Spline* b = Make(points);
+  struct Query {
+    Vector3 point;
+    double from, to;
+  };
+  std::vector<Query> queries;
+  for (int i = 0; i <= 24; ++i) {
+    const float x = static_cast<float>(i) * 0.55f - 0.5f;
+    queries.push_back({{x, 0.2f, 1.5f}, 0, 1});        // between the arms
+    queries.push_back({{x, 0, 1.2f}, 0, 1});           // nearer the way out
+    queries.push_back({{x, 0, 1.2f}, 0.5, 1});         // limited to the way back
+    queries.push_back({{x, 1, 2.9f}, 0.1, 0.3});       // a range that cuts a straight run
+    queries.push_back({{12.5f, 0, x * 0.15f}, 0, 1});  // around the bend
+  }
+  std::vector<SplineSample> forward(queries.size()), backward(queries.size());
+  for (size_t i = 0; i < queries.size(); ++i) a->Project(queries[i].point, forward[i], queries[i].from, queries[i].to);
+  for (size_t i = queries.size(); i-- > 0;) b->Project(queries[i].point, backward[i], queries[i].from, queries[i].to);
+  for (size_t i = 0; i < queries.size(); ++i) {
+    EXPECT_EQ(forward[i].percent, backward[i].percent) << i;
+    EXPECT_EQ(forward[i].position.x, backward[i].position.x) << i;
+    EXPECT_EQ(forward[i].position.z, backward[i].position.z) << i;
+  }
+}
+
 TEST_F(SplineTest, FollowsTheObjectsPoseAndItsPointEdits) {
   Spline* s = Make({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}});
   Transform* t = s->transform();
