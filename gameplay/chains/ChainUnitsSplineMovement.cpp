@@ -77,8 +77,11 @@ float ChainUnitsSplineMovement::DistanceOf(ChainUnitPart& part) const {
 
 void ChainUnitsSplineMovement::UpdateTargetPosition(ChainUnitPart& part, float startDistanceAtPath, float offset) {
   if (!spline) return;
-  const float d = DistanceOf(part);
-  const float next = d + (startDistanceAtPath + offset - d) * engine::Mathf::Clamp01(lerpFactor * engine::Time::deltaTime());
+  EaseToward(part, DistanceOf(part), startDistanceAtPath + offset);
+}
+
+void ChainUnitsSplineMovement::EaseToward(ChainUnitPart& part, float distance, float target) {
+  const float next = distance + (target - distance) * engine::Mathf::Clamp01(lerpFactor * engine::Time::deltaTime());
   PlaceAt(part, next);
 }
 
@@ -102,10 +105,13 @@ void ChainUnitsSplineMovement::UpdateTargetPosition(engine::Transform& target, f
 
 void ChainUnitsSplineMovement::UpdatePartsPositionsFromEnd(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
+  // The spacing counts from the last part, which is also the first one eased: its distance is
+  // measured once (nothing moves it in between).
   const float start = DistanceOf(*parts.back());
   float sum = 0.0f;
   for (size_t k = parts.size(); k-- > 0;) {
-    UpdateTargetPosition(*parts[k], start, sum);
+    if (k + 1 == parts.size()) EaseToward(*parts[k], start, start + sum);
+    else UpdateTargetPosition(*parts[k], start, sum);
     sum += parts[k]->Lenght();
     if (k == 1 && parts.size() > 1) sum += 0.5f;
   }
@@ -113,11 +119,13 @@ void ChainUnitsSplineMovement::UpdatePartsPositionsFromEnd(const std::vector<Cha
 
 void ChainUnitsSplineMovement::UpdatePartsPositionsFromStart(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
+  // As above, from the first part.
   const float start = DistanceOf(*parts.front());
   float sum = 0.0f;
-  for (ChainUnitPart* part : parts) {
-    UpdateTargetPosition(*part, start, sum);
-    sum -= part->Lenght();
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (k == 0) EaseToward(*parts[k], start, start + sum);
+    else UpdateTargetPosition(*parts[k], start, sum);
+    sum -= parts[k]->Lenght();
   }
 }
 
