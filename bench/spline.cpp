@@ -1,4 +1,5 @@
-// What the spline costs: projecting points onto, and evaluating, a 200-point spline.
+// What the spline costs: projecting points onto, and evaluating, a 200-point spline, and placing a
+// chain's parts along it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -49,6 +50,24 @@ void BM_SplineProject(benchmark::State& state) {
 }
 BENCHMARK(BM_SplineProject)->Arg(200);
 
+/// A point moving a little along the spline between two projections, as a chain's moved part
+/// does from frame to frame (the search starts from the last winner).
+void BM_SplineProjectMovingPoint(benchmark::State& state) {
+  TestWorld world;
+  spline::Spline* s = Track(static_cast<int>(state.range(0)));
+  spline::SplineSample out;
+  double p = 0.1;
+  double sum = 0;
+  for (auto _ : state) {
+    p += 0.0002;
+    if (p > 0.9) p = 0.1;
+    s->Project(s->EvaluatePosition(p) + Vector3(0.3f, 0.1f, -0.2f), out, 0.0, 1.0, false);
+    sum += out.percent;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_SplineProjectMovingPoint)->Arg(200);
+
 void BM_SplineEvaluate(benchmark::State& state) {
   TestWorld world;
   spline::Spline* s = Track(static_cast<int>(state.range(0)));
@@ -62,6 +81,26 @@ void BM_SplineEvaluate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SplineEvaluate)->Arg(200);
+
+/// What a chain does every frame: a line of parts a unit apart placed front to back, the whole
+/// line a little further along each time; one call per part, without the rotation.
+void BM_SplinePlaceParts(benchmark::State& state) {
+  TestWorld world;
+  spline::Spline* s = Track(static_cast<int>(state.range(0)));
+  const float length = s->Length();
+  spline::SplineSample out;
+  float head = 20;
+  for (auto _ : state) {
+    head += 0.025f;
+    if (head > length) head = 20;
+    for (int part = 0; part < 12; ++part) {
+      s->EvaluateAtDistance(head - static_cast<float>(part), out, false);
+      benchmark::DoNotOptimize(out);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_SplinePlaceParts)->Arg(200);
 
 }  // namespace
 

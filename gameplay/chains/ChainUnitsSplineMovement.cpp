@@ -49,16 +49,17 @@ void ChainUnitsSplineMovement::AdjustMoveSpeed(const std::vector<ChainUnitPart*>
 
 void ChainUnitsSplineMovement::PlaceAt(engine::Transform& target, float distance) {
   // The sample at the travelled percent carries the spline's direction there, which is what
-  // projecting the new position (a point on the spline) would give again.
+  // projecting the new position (a point on the spline) would give again. Only its position and
+  // direction are used (SetForward builds the rotation), so the sample's rotation is not made.
   spline::SplineSample sample;
-  spline->Evaluate(spline->Travel(0.0, distance), sample);
+  spline->EvaluateAtDistance(distance, sample, false);
   target.SetPosition(sample.position);
   if (sample.forward.sqrMagnitude() > 0) target.SetForward(sample.forward);
 }
 
 void ChainUnitsSplineMovement::PlaceAt(ChainUnitPart& part, float distance) {
   spline::SplineSample sample;
-  spline->Evaluate(spline->Travel(0.0, distance), sample);
+  spline->EvaluateAtDistance(distance, sample, false);
   engine::Transform& t = *part.transform();
   t.SetPosition(sample.position);
   if (sample.forward.sqrMagnitude() > 0) t.SetForward(sample.forward);
@@ -76,17 +77,21 @@ float ChainUnitsSplineMovement::DistanceOf(ChainUnitPart& part) const {
 
 void ChainUnitsSplineMovement::UpdateTargetPosition(ChainUnitPart& part, float startDistanceAtPath, float offset) {
   if (!spline) return;
-  const float d = DistanceOf(part);
-  const float next = d + (startDistanceAtPath + offset - d) * engine::Mathf::Clamp01(lerpFactor * engine::Time::deltaTime());
+  EaseToward(part, DistanceOf(part), startDistanceAtPath + offset);
+}
+
+void ChainUnitsSplineMovement::EaseToward(ChainUnitPart& part, float distance, float target) {
+  const float next = distance + (target - distance) * engine::Mathf::Clamp01(lerpFactor * engine::Time::deltaTime());
   PlaceAt(part, next);
 }
 
 void ChainUnitsSplineMovement::MovePart(ChainUnitPart& part, bool moveForward) {
   if (!spline) return;
-  engine::Transform& t = *part.transform();
-  const engine::Vector3 dir = ChainSplineHelper::GetDirectionOnPath(*spline, t.position());
+  // The part's world position is read once: projecting does not move it.
+  const engine::Vector3 at = part.transform()->position();
+  const engine::Vector3 dir = ChainSplineHelper::GetDirectionOnPath(*spline, at);
   const float step = moveSpeed * engine::Time::deltaTime();
-  const engine::Vector3 candidate = moveForward ? t.position() + dir * step : t.position() - dir * step;
+  const engine::Vector3 candidate = moveForward ? at + dir * step : at - dir * step;
   PlaceAt(part, ChainSplineHelper::GetDistanceOnPath(*spline, candidate));
 }
 
@@ -100,10 +105,13 @@ void ChainUnitsSplineMovement::UpdateTargetPosition(engine::Transform& target, f
 
 void ChainUnitsSplineMovement::UpdatePartsPositionsFromEnd(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
+  // The spacing counts from the last part, which is also the first one eased: its distance is
+  // measured once (nothing moves it in between).
   const float start = DistanceOf(*parts.back());
   float sum = 0.0f;
   for (size_t k = parts.size(); k-- > 0;) {
-    UpdateTargetPosition(*parts[k], start, sum);
+    if (k + 1 == parts.size()) EaseToward(*parts[k], start, start + sum);
+    else UpdateTargetPosition(*parts[k], start, sum);
     sum += parts[k]->Lenght();
     if (k == 1 && parts.size() > 1) sum += 0.5f;
   }
@@ -111,11 +119,13 @@ void ChainUnitsSplineMovement::UpdatePartsPositionsFromEnd(const std::vector<Cha
 
 void ChainUnitsSplineMovement::UpdatePartsPositionsFromStart(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
+  // As above, from the first part.
   const float start = DistanceOf(*parts.front());
   float sum = 0.0f;
-  for (ChainUnitPart* part : parts) {
-    UpdateTargetPosition(*part, start, sum);
-    sum -= part->Lenght();
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (k == 0) EaseToward(*parts[k], start, start + sum);
+    else UpdateTargetPosition(*parts[k], start, sum);
+    sum -= parts[k]->Lenght();
   }
 }
 

@@ -69,6 +69,8 @@ class ChainUnitsSplineMovement : public engine::Behaviour {
   /// there (the splines do not move while a chain crawls on them), otherwise projected.
   float DistanceOf(ChainUnitPart& part) const;
   void UpdateTargetPosition(ChainUnitPart& part, float startDistanceAtPath, float offset);
+  /// Places the part, standing at `distance`, a lerp step of the way toward `target`.
+  void EaseToward(ChainUnitPart& part, float distance, float target);
 
   spline::Spline* spline = nullptr;
   const engine::AnimationCurve* splineSpeedLimitsCurve = nullptr;

@@ -28,13 +28,19 @@ Vector3 CatmullRom(const Vector3 p[4], const double k[4], double t) {
   return mix(b1, b2, k[1], k[2], t);
 }
 
-float SqrDistanceToBox(Vector3 p, Vector3 min, Vector3 max) {
+/// One axis's share of the squared distance to a box.
+inline float AxisGap(float v, float lo, float hi) {
+  if (v < lo) return (lo - v) * (lo - v);
+  if (v > hi) return (v - hi) * (v - hi);
+  return 0.0f;
+}
+
+/// The axes are summed x, y, z in that order from 0 (the same sums as a loop over the axes).
+inline float SqrDistanceToBox(Vector3 p, Vector3 min, Vector3 max) {
   float d = 0;
-  for (int i = 0; i < 3; ++i) {
-    float v = p[i];
-    if (v < min[i]) d += (min[i] - v) * (min[i] - v);
-    else if (v > max[i]) d += (v - max[i]) * (v - max[i]);
-  }
+  d += AxisGap(p.x, min.x, max.x);
+  d += AxisGap(p.y, min.y, max.y);
+  d += AxisGap(p.z, min.z, max.z);
   return d;
 }
 std::vector<Spline*>& Existing() {
@@ -72,11 +78,42 @@ void Spline::SetSamplesPerSegment(int value) {
   dirty = true;
 }
 
+bool Spline::PoseUnchanged() const {
+  // The world pose is a function of the chain of parents and their local poses alone, so equal
+  // keys (compared bit for bit) mean an equal world pose. A reparenting shows as another transform
+  // at some level or another depth; a transform destroyed and another made at the same address
+  // with the same local pose gives the same world pose, so it needs no rebuild either.
+  size_t i = 0;
+  for (const engine::Transform* t = transform(); t; t = t->parent(), ++i) {
+    if (i >= poseKeys.size()) return false;
+    const PoseKey& k = poseKeys[i];
+    const Vector3 p = t->localPosition, s = t->localScale;
+    const Quaternion r = t->localRotation;
+    if (k.transform != t || p.x != k.position.x || p.y != k.position.y || p.z != k.position.z || r.x != k.rotation.x ||
+        r.y != k.rotation.y || r.z != k.rotation.z || r.w != k.rotation.w || s.x != k.scale.x || s.y != k.scale.y ||
+        s.z != k.scale.z)
+      return false;
+  }
+  return i == poseKeys.size();
+}
+
+void Spline::RecordPose() const {
+  // Keeps its capacity: a spline that moves every frame at a fixed depth allocates nothing here.
+  poseKeys.clear();
+  for (const engine::Transform* t = transform(); t; t = t->parent())
+    poseKeys.push_back(PoseKey{t, t->localPosition, t->localScale, t->localRotation});
+}
+
 void Spline::Refresh() const {
+  // Called by every query. The cheap check first: with the points untouched and the hierarchy's
+  // local poses as recorded, the world pose the polyline was built for still holds. An object
+  // without a transform has no keys and stands at the origin, which the first build recorded.
+  if (!dirty && PoseUnchanged()) return;
   const engine::Transform* t = transform();
   Vector3 position = t ? t->position() : Vector3::zero;
   Quaternion rotation = t ? t->rotation() : Quaternion::identity;
   Vector3 scale = t ? t->lossyScale() : Vector3::one;
+  RecordPose();
   auto same = [](Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
   bool moved = !same(position, builtPosition) || !same(scale, builtScale) || rotation.x != builtRotation.x ||
                rotation.y != builtRotation.y || rotation.z != builtRotation.z || rotation.w != builtRotation.w;
@@ -178,17 +215,43 @@ void Spline::Locate(double s, int& segment, float& fraction) const {
     fraction = 0;
     return;
   }
-  auto it = std::upper_bound(samples.begin(), samples.end(), s,
-                             [](double value, const Sample& x) { return value < x.distance; });
+  // k is the last sample at a distance <= s (the one before the first sample beyond s). The
+  // search gallops out from the segment found last, which for parts placed one after another a
+  // little apart is a step or two away, and ends with a binary search of the bracket it found;
+  // the distances never decrease, so this finds the same sample as a search of the whole list.
+  const int n = segments + 1;
+  auto beyond = [&](int i) { return s < samples[static_cast<size_t>(i)].distance; };
+  int hint = std::clamp(lastSegment, 0, segments);
+  int lo, hi;  // the first sample beyond s lies in (lo, hi]; lo = -1 and hi = n stand for the ends
+  if (!beyond(hint)) {
+    lo = hint;
+    int step = 1;
+    while (lo + step < n && !beyond(lo + step)) {
+      lo += step;
+      step *= 2;
+    }
+    hi = std::min(lo + step, n);
+  } else {
+    hi = hint;
+    int step = 1;
+    while (hi - step >= 0 && beyond(hi - step)) {
+      hi -= step;
+      step *= 2;
+    }
+    lo = std::max(hi - step, -1);
+  }
+  auto first = samples.begin() + (lo + 1), last = samples.begin() + hi;
+  auto it = std::upper_bound(first, last, s, [](double value, const Sample& x) { return value < x.distance; });
   int k = static_cast<int>(it - samples.begin()) - 1;
   k = std::clamp(k, 0, segments - 1);
+  lastSegment = k;
   double d0 = samples[static_cast<size_t>(k)].distance, d1 = samples[static_cast<size_t>(k) + 1].distance;
   double f = d1 > d0 ? (s - d0) / (d1 - d0) : 0.0;
   segment = k;
   fraction = static_cast<float>(std::clamp(f, 0.0, 1.0));
 }
 
-void Spline::Fill(int segment, float fraction, SplineSample& result) const {
+void Spline::Fill(int segment, float fraction, SplineSample& result, bool withRotation) const {
   const Sample& a = samples[static_cast<size_t>(segment)];
   const Sample& b = samples.size() > 1 ? samples[static_cast<size_t>(segment) + 1] : a;
   result.position = Vector3::LerpUnclamped(a.position, b.position, fraction);
@@ -197,7 +260,7 @@ void Spline::Fill(int segment, float fraction, SplineSample& result) const {
   if (forward == Vector3::zero) forward = a.tangent;
   result.forward = forward;
   result.up = builtRotation * Vector3::up;
-  result.rotation = Quaternion::LookRotation(forward, result.up);
+  if (withRotation) result.rotation = Quaternion::LookRotation(forward, result.up);
 }
 
 float Spline::Length(double from, double to) const {
@@ -233,16 +296,29 @@ void Spline::Evaluate(double percent, SplineSample& result) const {
   result.percent = totalLength > 0 ? p : 0.0;
 }
 
+void Spline::EvaluateAtDistance(float distance, SplineSample& result, bool withRotation) const {
+  // Travel(0, distance) and Evaluate of its percent written out, step for step, so the results
+  // are those of the two calls; the polyline is refreshed once.
+  Refresh();
+  const double p = totalLength <= 0 ? Clamp01(0.0)
+                                    : Clamp01((Clamp01(0.0) * totalLength + static_cast<double>(distance)) / totalLength);
+  int segment = 0;
+  float fraction = 0;
+  Locate(p * totalLength, segment, fraction);
+  Fill(segment, fraction, result, withRotation);
+  result.percent = totalLength > 0 ? p : 0.0;
+}
+
 SplineSample Spline::Project(Vector3 point, double from, double to) const {
   SplineSample s;
   Project(point, s, from, to);
   return s;
 }
 
-void Spline::Project(Vector3 point, SplineSample& result, double from, double to) const {
+void Spline::Project(Vector3 point, SplineSample& result, double from, double to, bool withRotation) const {
   Refresh();
   if (samples.size() < 2 || nodes.empty()) {
-    Fill(0, 0, result);
+    Fill(0, 0, result, withRotation);
     result.percent = 0;
     return;
   }
@@ -251,6 +327,31 @@ void Spline::Project(Vector3 point, SplineSample& result, double from, double to
   float best = std::numeric_limits<float>::infinity();
   int bestSegment = 0;
   float bestFraction = 0;
+  // The nearest point of segment k within the range; the winner is the nearest segment, the
+  // lower one of two equally near.
+  auto consider = [&](int k) {
+    const Sample& a = samples[static_cast<size_t>(k)];
+    const Sample& b = samples[static_cast<size_t>(k) + 1];
+    double len = b.distance - a.distance;
+    if (b.distance < lo || a.distance > hi || len <= 0) return;
+    float fmin = static_cast<float>(std::max(0.0, (lo - a.distance) / len));
+    float fmax = static_cast<float>(std::min(1.0, (hi - a.distance) / len));
+    Vector3 ab = b.position - a.position;
+    float f = Vector3::Dot(point - a.position, ab) / ab.sqrMagnitude();
+    f = std::clamp(f, fmin, fmax);
+    float d = (a.position + ab * f - point).sqrMagnitude();
+    if (d < best || (d == best && k < bestSegment)) {
+      best = d;
+      bestSegment = k;
+      bestFraction = f;
+    }
+  };
+  // The segment that won last comes first: a point that moved a little since (a chain's part
+  // from one frame to the next) is near it, so the tree search below starts with a close bound
+  // and skips almost every box. The winner does not depend on the order in which segments are
+  // weighed (the nearest, the lower of equals; a box is skipped only when it lies farther than
+  // the best so far), so the result is the one of a search without the head start.
+  consider(std::clamp(lastProjected, 0, static_cast<int>(samples.size()) - 2));
   int stack[64];
   int top = 0;
   stack[top++] = 0;
@@ -260,23 +361,7 @@ void Spline::Project(Vector3 point, SplineSample& result, double from, double to
       continue;
     if (SqrDistanceToBox(point, node.min, node.max) > best) continue;
     if (node.left < 0) {
-      for (int k = node.first; k < node.last; ++k) {
-        const Sample& a = samples[static_cast<size_t>(k)];
-        const Sample& b = samples[static_cast<size_t>(k) + 1];
-        double len = b.distance - a.distance;
-        if (b.distance < lo || a.distance > hi || len <= 0) continue;
-        float fmin = static_cast<float>(std::max(0.0, (lo - a.distance) / len));
-        float fmax = static_cast<float>(std::min(1.0, (hi - a.distance) / len));
-        Vector3 ab = b.position - a.position;
-        float f = Vector3::Dot(point - a.position, ab) / ab.sqrMagnitude();
-        f = std::clamp(f, fmin, fmax);
-        float d = (a.position + ab * f - point).sqrMagnitude();
-        if (d < best || (d == best && k < bestSegment)) {
-          best = d;
-          bestSegment = k;
-          bestFraction = f;
-        }
-      }
+      for (int k = node.first; k < node.last; ++k) consider(k);
       continue;
     }
     // The nearer child is searched first (pushed last).
@@ -284,15 +369,18 @@ void Spline::Project(Vector3 point, SplineSample& result, double from, double to
     const Node& r = nodes[static_cast<size_t>(node.right)];
     float dl = SqrDistanceToBox(point, l.min, l.max), dr = SqrDistanceToBox(point, r.min, r.max);
     if (top + 2 > 64) continue;  // cannot happen for trees of fewer than 2^60 segments
+    // A child already farther than the best so far is not pushed: the best only gets nearer, so
+    // it would be skipped when popped.
     if (dl <= dr) {
-      stack[top++] = node.right;
-      stack[top++] = node.left;
+      if (dr <= best) stack[top++] = node.right;
+      if (dl <= best) stack[top++] = node.left;
     } else {
-      stack[top++] = node.left;
-      stack[top++] = node.right;
+      if (dl <= best) stack[top++] = node.left;
+      if (dr <= best) stack[top++] = node.right;
     }
   }
-  Fill(bestSegment, bestFraction, result);
+  lastProjected = bestSegment;
+  Fill(bestSegment, bestFraction, result, withRotation);
   const Sample& a = samples[static_cast<size_t>(bestSegment)];
   const Sample& b = samples[static_cast<size_t>(bestSegment) + 1];
   double s = a.distance + (b.distance - a.distance) * static_cast<double>(bestFraction);

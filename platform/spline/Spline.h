@@ -14,8 +14,13 @@
 //
 // Project searches the whole percent range it is given with a bounding-volume tree over the
 // polyline (a few hundred nanoseconds on a 200-point spline); of two equally near points it
-// reports the one with the lower percent. The polyline is rebuilt when the points change or the
-// object's world pose changes; evaluating and projecting allocate nothing.
+// reports the one with the lower percent. It weighs the segment that won last first, which makes
+// the search for a point that moved a little since cheap. The polyline is rebuilt when the points
+// change or the object's world pose changes; evaluating and projecting allocate nothing. Whether
+// the pose changed is told by comparing the local poses of the object and its ancestors with
+// those the polyline was built from, so a call on an unmoved spline walks no transforms' maths;
+// locating a distance starts its search at the span found last (chains place their parts in
+// order).
 //
 // Degenerate splines: with no points every sample is the object's position; with one (or only
 // repeated) points every sample is that point, the length is 0 and forward is the object's forward.
@@ -60,9 +65,15 @@ class Spline : public engine::Component {
   engine::Vector3 EvaluatePosition(double percent) const;
   SplineSample Evaluate(double percent) const;
   void Evaluate(double percent, SplineSample& result) const;
+  /// Evaluate(Travel(0, distance)) in one call, with the same results. With `withRotation` false,
+  /// result.rotation is not computed and keeps what it held (for callers that need only the
+  /// position and the forward direction).
+  void EvaluateAtDistance(float distance, SplineSample& result, bool withRotation = true) const;
   /// The point of the spline between percents `from` and `to` nearest to `point`.
   SplineSample Project(engine::Vector3 point, double from = 0.0, double to = 1.0) const;
-  void Project(engine::Vector3 point, SplineSample& result, double from = 0.0, double to = 1.0) const;
+  /// With `withRotation` false, result.rotation is not computed and keeps what it held.
+  void Project(engine::Vector3 point, SplineSample& result, double from = 0.0, double to = 1.0,
+               bool withRotation = true) const;
 
   template <class V>
   void Fields(V& v) {
@@ -77,6 +88,13 @@ class Spline : public engine::Component {
     engine::Vector3 tangent;  // unit
     double distance = 0;      // from the first sample
   };
+  /// One transform of the object's hierarchy (the object's own first, then its ancestors) with
+  /// the local pose it had when the polyline was built.
+  struct PoseKey {
+    const engine::Transform* transform = nullptr;
+    engine::Vector3 position, scale;
+    engine::Quaternion rotation;
+  };
   struct Node {
     engine::Vector3 min, max;
     int first = 0, last = 0;  // segments [first, last)
@@ -85,12 +103,15 @@ class Spline : public engine::Component {
 
   /// Rebuilds the polyline when the points or the object's world pose changed.
   void Refresh() const;
+  /// Whether the object's hierarchy and every local pose in it are those in `poseKeys`.
+  bool PoseUnchanged() const;
+  void RecordPose() const;
   void Build() const;
   int BuildNode(int first, int last) const;
   double Clamp01(double p) const { return p < 0 ? 0 : (p > 1 ? 1 : p); }
   /// The segment holding distance s and the fraction into it.
   void Locate(double s, int& segment, float& fraction) const;
-  void Fill(int segment, float fraction, SplineSample& result) const;
+  void Fill(int segment, float fraction, SplineSample& result, bool withRotation = true) const;
 
   std::vector<engine::Vector3> controlPoints;
   int resolution = 16;
@@ -100,7 +121,12 @@ class Spline : public engine::Component {
   mutable engine::Quaternion builtRotation;
   mutable std::vector<Sample> samples;
   mutable std::vector<Node> nodes;
+  mutable std::vector<PoseKey> poseKeys;
   mutable double totalLength = 0;
+  /// The segment Locate found last: where its next search starts.
+  mutable int lastSegment = 0;
+  /// The segment Project found nearest last: the first one its next search weighs.
+  mutable int lastProjected = 0;
 };
 
 }  // namespace spline

@@ -9,16 +9,20 @@
 
 namespace {
 
+/// fmod(a, 360) for a finite a. Within (-360, 360) fmod returns its argument unchanged, so the
+/// call (the dearest step of the tilt) is made only outside that range; the results are the same.
+float Fmod360(float a) { return std::fabs(a) < 360.0f ? a : std::fmod(a, 360.0f); }
+
 /// LerpAngle with the difference wrapped into (-180, 180].
 float LerpAngle(float a, float b, float t) {
-  float delta = std::fmod(b - a, 360.0f);
+  float delta = Fmod360(b - a);
   if (delta < 0) delta += 360.0f;
   if (delta > 180.0f) delta -= 360.0f;
   return a + delta * engine::Mathf::Clamp01(t);
 }
 
 float Wrap360(float a) {
-  float r = std::fmod(a, 360.0f);
+  float r = Fmod360(a);
   return r < 0 ? r + 360.0f : r;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -155,6 +156,35 @@ TEST_F(SplineTest, ProjectionSearchesTheWholeSplineOrOnlyTheGivenRange) {
   EXPECT_LT(s->Project(Vector3(5, 0, 1.5f)).percent, 0.5);
 }
 
+TEST_F(SplineTest, ProjectingGivesTheSameAnswerWhateverWasProjectedBefore) {
+  // The search weighs the last winner first; asked in opposite orders (so each query follows a
+  // different one, near or far, inside or outside its range), two equal splines agree bit for bit.
+  const std::vector<Vector3> points{{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {12, 0, 1.5f}, {10, 0, 3}, {5, 0, 3}, {0, 0, 3}};
+  Spline* a = Make(points);
+  Spline* b = Make(points);
+  struct Query {
+    Vector3 point;
+    double from, to;
+  };
+  std::vector<Query> queries;
+  for (int i = 0; i <= 24; ++i) {
+    const float x = static_cast<float>(i) * 0.55f - 0.5f;
+    queries.push_back({{x, 0.2f, 1.5f}, 0, 1});        // between the arms
+    queries.push_back({{x, 0, 1.2f}, 0, 1});           // nearer the way out
+    queries.push_back({{x, 0, 1.2f}, 0.5, 1});         // limited to the way back
+    queries.push_back({{x, 1, 2.9f}, 0.1, 0.3});       // a range that cuts a straight run
+    queries.push_back({{12.5f, 0, x * 0.15f}, 0, 1});  // around the bend
+  }
+  std::vector<SplineSample> forward(queries.size()), backward(queries.size());
+  for (size_t i = 0; i < queries.size(); ++i) a->Project(queries[i].point, forward[i], queries[i].from, queries[i].to);
+  for (size_t i = queries.size(); i-- > 0;) b->Project(queries[i].point, backward[i], queries[i].from, queries[i].to);
+  for (size_t i = 0; i < queries.size(); ++i) {
+    EXPECT_EQ(forward[i].percent, backward[i].percent) << i;
+    EXPECT_EQ(forward[i].position.x, backward[i].position.x) << i;
+    EXPECT_EQ(forward[i].position.z, backward[i].position.z) << i;
+  }
+}
+
 TEST_F(SplineTest, FollowsTheObjectsPoseAndItsPointEdits) {
   Spline* s = Make({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}});
   Transform* t = s->transform();
@@ -172,6 +202,77 @@ TEST_F(SplineTest, FollowsTheObjectsPoseAndItsPointEdits) {
   EXPECT_NEAR(s->Length(), 40.0f, 1e-3f);
   s->SetPoint(7, Vector3(1, 1, 1));  // outside the list: nothing
   EXPECT_EQ(s->pointCount(), 3);
+}
+
+TEST_F(SplineTest, FollowsItsAncestorsPosesAndReparentingWrittenBehindItsBack) {
+  Spline* s = Make({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}});
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* grandparent = GameObject::Create("Grandparent");
+  parent->transform()->SetParent(grandparent->transform(), false);
+  s->transform()->SetParent(parent->transform(), false);
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(0, 0, 10), 1e-4f));
+
+  // Every change is a field written directly between two queries; each query sees it.
+  parent->transform()->localPosition = Vector3(1, 0, 0);
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(1, 0, 10), 1e-4f));
+  grandparent->transform()->localRotation = Quaternion::Euler(0, 90, 0);  // +Z becomes +X
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(10, 0, -1), 1e-4f));
+  EXPECT_TRUE(Near(s->Evaluate(0.5).forward, Vector3::right, 1e-4f));
+  grandparent->transform()->localScale = Vector3(3, 3, 3);
+  EXPECT_NEAR(s->Length(), 30.0f, 1e-3f);
+  EXPECT_NEAR(s->Project(Vector3(15, 0, -3)).percent, 0.5, 1e-5);
+  grandparent->transform()->localScale = Vector3::one;
+  grandparent->transform()->localRotation = Quaternion::identity;
+
+  // Out of the hierarchy (local pose kept), then one level deeper under a moved object.
+  s->transform()->SetParent(nullptr, false);
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(0, 0, 10), 1e-4f));
+  GameObject* other = GameObject::Create("Other");
+  other->transform()->localPosition = Vector3(0, 4, 0);
+  other->transform()->SetParent(parent->transform(), false);
+  s->transform()->SetParent(other->transform(), false);
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(1, 4, 10), 1e-4f));
+  EXPECT_TRUE(Near(s->GetPointPosition(2), Vector3(1, 4, 10), 1e-4f));
+  // A reparenting that keeps the world pose keeps every answer.
+  s->transform()->SetParent(grandparent->transform(), true);
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(1, 4, 10), 1e-4f));
+}
+
+TEST_F(SplineTest, EvaluatingAtADistanceGivesTravelThenEvaluateInAnyOrder) {
+  // Queries jump back and forth (the span search starts where the last one ended), run off both
+  // ends, and repeat; the results are those of the two calls, bit for bit.
+  const float distances[] = {3.3f, 3.4f, 3.2f, 9.9f, 0.0f, 10.0f, 0.01f, 12.0f, -1.0f, 5.0f, 4.99f, 5.0f, 7.5f, 2.6f,
+                             6.06f, 0.4f, 9.0f, 8.95f, 1.13f};
+  Spline* line = Make({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}, {8, 0, 0}, {10, 0, 0}});
+  Spline* arc = QuarterCircle(10, 7);
+  for (Spline* s : {line, arc}) {
+    const float scale = s->Length() / 10.0f;
+    for (float d : distances) {
+      const float distance = d * scale;
+      SplineSample a = s->Evaluate(s->Travel(0.0, distance));
+      SplineSample b;
+      s->EvaluateAtDistance(distance, b);
+      EXPECT_EQ(a.position.x, b.position.x) << distance;
+      EXPECT_EQ(a.position.y, b.position.y) << distance;
+      EXPECT_EQ(a.position.z, b.position.z) << distance;
+      EXPECT_EQ(a.forward.x, b.forward.x) << distance;
+      EXPECT_EQ(a.forward.z, b.forward.z) << distance;
+      EXPECT_EQ(a.rotation.y, b.rotation.y) << distance;
+      EXPECT_EQ(a.rotation.w, b.rotation.w) << distance;
+      EXPECT_EQ(a.percent, b.percent) << distance;
+      // Without the rotation: the same point, and the rotation passed in is left as it was.
+      SplineSample c;
+      c.rotation = Quaternion(0, 0, 0, -1);
+      s->EvaluateAtDistance(distance, c, false);
+      EXPECT_EQ(c.position.x, b.position.x) << distance;
+      EXPECT_EQ(c.forward.z, b.forward.z) << distance;
+      EXPECT_EQ(c.rotation.w, -1.0f) << distance;
+    }
+  }
+  // On the line the point is the distance itself: a search that stopped a span short or long
+  // would be off by up to a span (an eighth of a unit).
+  for (float d : distances)
+    EXPECT_NEAR(line->Evaluate(line->Travel(0.0, d)).position.x, std::clamp(d, 0.0f, 10.0f), 1e-4f) << d;
 }
 
 TEST_F(SplineTest, DegenerateSplinesStayAtTheirPoint) {
