@@ -273,6 +273,7 @@ void LevelController::ReviveLevel() {
   phase = Phase::Playing;
   endCall.Kill();
   for (auto& factory : chainUnitFactories) factory->Stop();
+  int revived = 0;
   for (auto& ref : addedChainControllers) {
     ChainUnitsController* chain = ref.Get();
     if (chain == nullptr) continue;
@@ -282,11 +283,22 @@ void LevelController::ReviveLevel() {
     // The loss's hold goes before the throw-back, so the revive's end sets the chain moving.
     chain->RemoveDisableChainSource(OutcomeSource);
     chain->OnRevive();
+    ++revived;
   }
   if (cameraController) cameraController->SetGameLoopCamera();
   InputSystem::ShowControls();
   ShowProgressBar();
   Log("Level Revived!");
+  if (revived > 0) return;
+  // No chain was left to revive: the last ones were killed while the stage stood lost (shots
+  // still in flight). With every chain of the stage killed, the revived stage is won; otherwise
+  // the feeding goes on (a revived chain's end would have resumed it), so the chains still to
+  // come arrive. Either way the stage cannot stand still for ever.
+  if (removedChainControllers.size() >= unitsConfigs.size()) {
+    CompleteLevel();
+    return;
+  }
+  for (auto& factory : chainUnitFactories) factory->Resume();
 }
 
 void LevelController::PauseLevel() {

@@ -216,6 +216,29 @@ TEST_F(LevelControllerFixture, AReviveThrowsBackOnlyTheLiveChainsAndPlayGoesOn) 
   EXPECT_EQ(controller->CurrentPhase(), LevelController::Phase::Won);
 }
 
+// The last chains killed while the stage stands lost (shots still in flight) win nothing then;
+// a revive afterwards finds no chain to throw back, and wins the stage rather than leaving it
+// standing with nothing to fight.
+TEST_F(LevelControllerFixture, AReviveAfterTheLastChainsWereKilledDuringTheLossWinsTheStage) {
+  Awake(2, 1);
+  world.RunSeconds(0.1);
+  FeedAll();
+  std::vector<ChainUnitsController*> chains = Chains();
+  ASSERT_EQ(chains.size(), 2u);
+  Kill(chains[0]);
+  Touch(chains[1]);
+  ASSERT_EQ(Count(LevelState::Failed), 1);
+  Kill(chains[1]);
+  EXPECT_EQ(Count(LevelState::Completed), 0);
+  EXPECT_EQ(controller->CurrentPhase(), LevelController::Phase::Lost);
+  GameLevelsManager::ChangeLevelState(LevelState::Revive);
+  EXPECT_TRUE(LogHas("Level Revived!"));
+  EXPECT_EQ(Count(LevelState::Completed), 1);
+  EXPECT_EQ(controller->CurrentPhase(), LevelController::Phase::Won);
+  world.RunSeconds(3.0);
+  EXPECT_EQ(Count(LevelState::Completed), 1);
+}
+
 TEST_F(LevelControllerFixture, TheRewardShareCountsKilledUnitsOfEveryChainSpawned) {
   Awake(3, 2);
   world.RunSeconds(0.1);
