@@ -54,9 +54,8 @@ void AutoplayLookup::Take(engine::GameObject* found, int frame) {
   const int wait = std::max(1, held_.Get() != nullptr ? heldRetryFrames_ : retryFrames_);
   nextSearchFrame_ = (frame / wait + 1) * wait;
   searchedFrame_ = frame;
-  searchedFound_ = found;
+  searchedFound_ = found != nullptr;
   searchedUi_ = engine::GameObject::UiChanges();
-  searchedOnce_ = true;
   // A watched "UI" object that turns out to be a world object is searched for like any other
   // from then on (its showing and hiding do not move the UI count).
   if (kind_ == Kind::Ui && found != nullptr && !found->transform()->IsRect()) {
@@ -79,8 +78,8 @@ void AutoplayLookup::SearchDue(int frame) {
     if (!lookup->Due(frame) || lookup->searchedFrame_ == frame) continue;
     // Nothing on the UI opened, closed or moved since this lookup's last search: it would find
     // the same (an object held but hidden stays hidden; nothing else of that name showed).
-    if (lookup->kind_ == Kind::Ui && lookup->searchedOnce_ && lookup->searchedUi_ == engine::GameObject::UiChanges()) {
-      lookup->Take(lookup->searchedFound_ != nullptr ? lookup->held_.Get() : nullptr, frame);
+    if (lookup->kind_ == Kind::Ui && lookup->searchedFrame_ >= 0 && lookup->searchedUi_ == engine::GameObject::UiChanges()) {
+      lookup->Take(lookup->searchedFound_ ? lookup->held_.Get() : nullptr, frame);
       continue;
     }
     if (lookup->name_.find('/') != std::string_view::npos) {
@@ -105,7 +104,7 @@ engine::GameObject* AutoplayLookup::Get() {
   }
   // Searched in this frame (by this call or an earlier lookup's): what the walk found, if it is
   // still active now.
-  engine::GameObject* found = searchedFound_ != nullptr ? held_.Get() : nullptr;
+  engine::GameObject* found = searchedFound_ ? held_.Get() : nullptr;
   return found != nullptr && found->activeInHierarchy() ? found : nullptr;
 }
 
@@ -113,8 +112,7 @@ void AutoplayLookup::Reset() {
   held_ = engine::Ref<engine::GameObject>{};
   nextSearchFrame_ = 0;
   searchedFrame_ = -1;
-  searchedFound_ = nullptr;
-  searchedOnce_ = false;
+  searchedFound_ = false;
 }
 
 }  // namespace app

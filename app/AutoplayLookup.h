@@ -50,9 +50,8 @@ class AutoplayLookup {
   int nextSearchFrame_ = 0;
   Kind kind_;
   std::uint64_t searchedUi_ = 0;  // GameObject::UiChanges() at the last search
-  bool searchedOnce_ = false;
-  int searchedFrame_ = -1;
-  engine::GameObject* searchedFound_ = nullptr;
+  int searchedFrame_ = -1;        // the frame of the last search (-1: none yet)
+  bool searchedFound_ = false;    // whether the last search found an object (then held_)
 };
 
 }  // namespace app
