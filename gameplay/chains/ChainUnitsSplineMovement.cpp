@@ -53,16 +53,21 @@ void ChainUnitsSplineMovement::PlaceAt(engine::Transform& target, float distance
   // direction are used (SetForward builds the rotation), so the sample's rotation is not made.
   spline::SplineSample sample;
   spline->EvaluateAtDistance(distance, sample, false);
-  target.SetPosition(sample.position);
-  if (sample.forward.sqrMagnitude() > 0) target.SetForward(sample.forward);
+  Place(target, sample);
+}
+
+void ChainUnitsSplineMovement::Place(engine::Transform& target, const spline::SplineSample& sample) {
+  // SetPosition then SetForward (which turns only for a direction it can use), in one walk.
+  if (sample.forward.sqrMagnitude() >= 1e-10f)
+    target.SetPositionAndRotation(sample.position, engine::Quaternion::LookRotation(sample.forward, engine::Vector3::up));
+  else
+    target.SetPosition(sample.position);
 }
 
 void ChainUnitsSplineMovement::PlaceAt(ChainUnitPart& part, float distance) {
   spline::SplineSample sample;
   spline->EvaluateAtDistance(distance, sample, false);
-  engine::Transform& t = *part.transform();
-  t.SetPosition(sample.position);
-  if (sample.forward.sqrMagnitude() > 0) t.SetForward(sample.forward);
+  Place(*part.transform(), sample);
   part.Placement() = {spline, sample.position, distance};
 }
 

@@ -65,6 +65,7 @@ class ChainUnitsSplineMovement : public engine::Behaviour {
   void PlaceAt(engine::Transform& target, float distance);
   /// The same for a part, remembering where it was put.
   void PlaceAt(ChainUnitPart& part, float distance);
+  static void Place(engine::Transform& target, const spline::SplineSample& sample);
   /// A part's distance along the spline: where the movement put it when it still stands exactly
   /// there (the splines do not move while a chain crawls on them), otherwise projected.
   float DistanceOf(ChainUnitPart& part) const;

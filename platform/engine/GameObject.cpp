@@ -233,6 +233,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> c) {
   t->TakeIdentityOf(*old);  // Refs to the old transform read the new one
   std::unique_ptr<Component> gone = std::exchange(components[0], std::move(c));
   transformPtr = t;
+  t->parentLink = parentObject ? parentObject->transformPtr : nullptr;
+  for (auto& ch : children) ch->transformPtr->parentLink = t;
   if (t->IsRect()) ++uiChanges;
   gone->MarkDestroyed();
   Release(std::move(gone));
@@ -266,9 +268,14 @@ void GameObject::RefreshActive() {
   });
 }
 
+void GameObject::SetParentObject(GameObject* p) {
+  parentObject = p;
+  transformPtr->parentLink = p ? p->transformPtr : nullptr;
+}
+
 void GameObject::LinkChild(std::unique_ptr<GameObject> child, size_t index) {
   GameObject* raw = child.get();
-  raw->parentObject = this;
+  raw->SetParentObject(this);
   index = std::min(index, children.size());
   children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   raw->SetSceneRecursive(sceneHandle);
@@ -305,7 +312,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
       std::unique_ptr<GameObject> self = std::move(*it);
       list->erase(it);
       if (parentObject) parentObject->transformPtr->OnTransformChildrenChanged();
-      parentObject = nullptr;
+      SetParentObject(nullptr);
       return self;
     }
   }
@@ -575,7 +582,7 @@ bool CopyingRefs() { return copiedRefs != nullptr; }
 struct CloneAccess {
   /// Adds as the last child without running callbacks yet.
   static void PlaceUnder(GameObject* p, std::unique_ptr<GameObject> child) {
-    child->parentObject = p;
+    child->SetParentObject(p);
     p->children.push_back(std::move(child));
     p->transformPtr->OnTransformChildrenChanged();
   }
@@ -612,7 +619,7 @@ struct CloneAccess {
     for (auto& ch : src.children) {
       if (ch->IsDestroyed()) continue;
       auto c = Clone(*ch, map);
-      c->parentObject = dst.get();
+      c->SetParentObject(dst.get());
       dst->children.push_back(std::move(c));
     }
     return dst;

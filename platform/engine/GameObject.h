@@ -204,6 +204,8 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children;
   GameObject* parentObject = nullptr;
   Transform* transformPtr = nullptr;
+  /// Links this object under `p` (nullptr: unlinked), keeping the transform's parent link.
+  void SetParentObject(GameObject* p);
   static inline std::uint64_t uiChanges = 0;
   int sceneHandle = 0;  // 0: a template outside every scene
   bool activeOwn = true;

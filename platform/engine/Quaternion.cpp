@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/engine/NumberFormat.h"
+#include "platform/engine/PackedDivide.h"
 
 namespace engine {
 namespace {
@@ -27,16 +28,20 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
   Quaternion q;
   if (trace > 0.0f) {
     float s = std::sqrt(trace + 1.0f) * 2.0f;
-    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    const packed::Lanes d = packed::Divide3(m21 - m12, m02 - m20, m10 - m01, s);
+    q = {d[0], d[1], d[2], 0.25f * s};
   } else if (m00 > m11 && m00 > m22) {
     float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
-    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    const packed::Lanes d = packed::Divide3(m01 + m10, m02 + m20, m21 - m12, s);
+    q = {0.25f * s, d[0], d[1], d[2]};
   } else if (m11 > m22) {
     float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
-    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    const packed::Lanes d = packed::Divide3(m01 + m10, m12 + m21, m02 - m20, s);
+    q = {d[0], 0.25f * s, d[1], d[2]};
   } else {
     float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
-    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    const packed::Lanes d = packed::Divide3(m02 + m20, m12 + m21, m10 - m01, s);
+    q = {d[0], d[1], 0.25f * s, d[2]};
   }
   return Quaternion::Normalize(q);
 }
@@ -48,11 +53,27 @@ std::string Quaternion::ToString() const {
          ToStringF(w, 5) + ")";
 }
 
+namespace {
+/// Sine and cosine of a half angle. Of a zero angle (of either sign) they are the angle itself
+/// and exactly one, what the library gives: the calls are skipped for the axes most turns leave
+/// at zero.
+void HalfSinCos(double h, double& s, double& c) {
+  if (h == 0.0) {
+    s = h;
+    c = 1.0;
+  } else {
+    s = std::sin(h);
+    c = std::cos(h);
+  }
+}
+}  // namespace
+
 Quaternion Quaternion::Euler(float x, float y, float z) {
   double hx = x * kHalfDegreeToRadians, hy = y * kHalfDegreeToRadians, hz = z * kHalfDegreeToRadians;
-  double sx = std::sin(hx), cx = std::cos(hx);
-  double sy = std::sin(hy), cy = std::cos(hy);
-  double sz = std::sin(hz), cz = std::cos(hz);
+  double sx, cx, sy, cy, sz, cz;
+  HalfSinCos(hx, sx, cx);
+  HalfSinCos(hy, sy, cy);
+  HalfSinCos(hz, sz, cz);
   // qy * qx * qz, expanded.
   return {static_cast<float>(cy * sx * cz + sy * cx * sz),
           static_cast<float>(sy * cx * cz - cy * sx * sz),
@@ -122,7 +143,8 @@ Quaternion Quaternion::FromToRotation(Vector3 fromDirection, Vector3 toDirection
 Quaternion Quaternion::Inverse(Quaternion q) {
   float sqrLength = Dot(q, q);
   if (sqrLength < Mathf::Epsilon) return identity;
-  return {-q.x / sqrLength, -q.y / sqrLength, -q.z / sqrLength, q.w / sqrLength};
+  const packed::Lanes d = packed::Divide(-q.x, -q.y, -q.z, q.w, sqrLength);
+  return {d[0], d[1], d[2], d[3]};
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
@@ -176,7 +198,8 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 Quaternion Quaternion::Normalize(Quaternion q) {
   float length = std::sqrt(Dot(q, q));
   if (length < Mathf::Epsilon || !std::isfinite(length)) return identity;
-  return {q.x / length, q.y / length, q.z / length, q.w / length};
+  const packed::Lanes d = packed::Divide(q.x, q.y, q.z, q.w, length);
+  return {d[0], d[1], d[2], d[3]};
 }
 
 std::ostream& operator<<(std::ostream& out, const Quaternion& value) { return out << value.ToString(); }

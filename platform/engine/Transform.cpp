@@ -15,11 +15,6 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
 }
 }  // namespace
 
-Transform* Transform::parent() const {
-  GameObject* g = gameObject();
-  return g && g->parent() ? g->parent()->transform() : nullptr;
-}
-
 // Most transforms of a stage neither turn nor scale (folders, controllers, spline holders): a
 // local pose with an exactly identity rotation and an exactly unit scale maps a point by a plain
 // translation. The fast paths below give bit for bit what the full formulas give for such a
@@ -40,11 +35,31 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   return p;
 }
 
+namespace {
+/// A point from the space above `t` into t's local space.
+Vector3 IntoLocal(const Transform* t, Vector3 inParent) {
+  if (Unrotated(t->localRotation) && Unscaled(t->localScale)) return inParent - t->localPosition;
+  return SafeDivide(Quaternion::Inverse(t->localRotation) * (inParent - t->localPosition), t->localScale);
+}
+
+/// Collects `t` and its ancestors, nearest first, up to 64 of them; returns how many, and in
+/// `above` the first transform left out (nullptr when the chain reached the root).
+int Ancestry(const Transform* t, const Transform* (&chain)[64], const Transform*& above) {
+  int n = 0;
+  for (; t && n < 64; t = t->parent()) chain[n++] = t;
+  above = t;
+  return n;
+}
+}  // namespace
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Transform* par = parent();
-  Vector3 inParent = par ? par->InverseTransformPoint(world) : world;
-  if (Unrotated(localRotation) && Unscaled(localScale)) return inParent - localPosition;
-  return SafeDivide(Quaternion::Inverse(localRotation) * (inParent - localPosition), localScale);
+  // From the root down, as the recursive form (the parent's answer taken into this space) goes.
+  const Transform* chain[64];
+  const Transform* rest = nullptr;
+  const int n = Ancestry(this, chain, rest);
+  Vector3 p = rest ? rest->InverseTransformPoint(world) : world;
+  for (int i = n; i-- > 0;) p = IntoLocal(chain[i], p);
+  return p;
 }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
@@ -89,6 +104,36 @@ Quaternion Transform::rotation() const {
   for (int i = n - 1; i-- > 0;)
     if (!Unrotated(chain[i]->localRotation)) q = Unrotated(q) ? chain[i]->localRotation : q * chain[i]->localRotation;
   return q;
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
+  // SetPosition then SetRotation in one walk up the parents: setting the local position does not
+  // change the parents, so the parents' world rotation is the one SetRotation would read. Both
+  // values are worked out from the root down, each in the order its own function takes.
+  Transform* par = parent();
+  if (!par) {
+    localPosition = p;
+    localRotation = r;
+    return;
+  }
+  const Transform* chain[64];
+  const Transform* rest = nullptr;
+  const int n = Ancestry(par, chain, rest);
+  if (rest) {
+    SetPosition(p);
+    SetRotation(r);
+    return;
+  }
+  Vector3 point = p;
+  Quaternion above = chain[n - 1]->localRotation;
+  point = IntoLocal(chain[n - 1], point);
+  for (int i = n - 1; i-- > 0;) {
+    const Transform* t = chain[i];
+    point = IntoLocal(t, point);
+    if (!Unrotated(t->localRotation)) above = Unrotated(above) ? t->localRotation : above * t->localRotation;
+  }
+  localPosition = point;
+  localRotation = Unrotated(above) ? r : Quaternion::Inverse(above) * r;
 }
 
 void Transform::SetRotation(Quaternion world) {

@@ -46,10 +46,8 @@ class Transform : public Component {
     localPosition = p;
     localRotation = r;
   }
-  void SetPositionAndRotation(Vector3 p, Quaternion r) {
-    SetPosition(p);
-    SetRotation(r);
-  }
+  /// SetPosition(p) then SetRotation(r), with one walk up the parents.
+  void SetPositionAndRotation(Vector3 p, Quaternion r);
 
   Vector3 forward() const { return rotation() * Vector3::forward; }
   Vector3 right() const { return rotation() * Vector3::right; }
@@ -74,7 +72,9 @@ class Transform : public Component {
   void LookAt(const Transform* target, Vector3 worldUp = Vector3::up);
 
   // Hierarchy.
-  Transform* parent() const;
+  /// The parent object's transform, or nullptr for a root (kept by the engine whenever the
+  /// object is linked under a parent, unlinked, cloned or given a new transform).
+  Transform* parent() const { return parentLink; }
   /// Reparents (nullptr: to the scene root). With worldPositionStays the world pose is kept,
   /// else the local values are kept.
   void SetParent(Transform* newParent, bool worldPositionStays = true);
@@ -122,7 +122,9 @@ class Transform : public Component {
 
  private:
   friend class RectTransform;
+  friend class GameObject;
   RectTransform* asRect = nullptr;  // this, when it is a RectTransform (RectTransform::Of, no cast)
+  Transform* parentLink = nullptr;  // gameObject()->parent()->transform(), kept by GameObject
 };
 
 

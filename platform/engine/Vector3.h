@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Mathf.h"
+#include "platform/engine/PackedDivide.h"
 #include "platform/engine/Vector2.h"
 
 namespace engine {
@@ -39,7 +40,9 @@ struct Vector3 {
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
   Vector3 normalized() const {
     float m = magnitude();
-    return m > kEpsilon ? Vector3(x / m, y / m, z / m) : Vector3();
+    if (!(m > kEpsilon)) return Vector3();
+    const packed::Lanes q = packed::Divide3(x, y, z, m);
+    return Vector3(q[0], q[1], q[2]);
   }
   void Normalize() { *this = normalized(); }
   void Set(float newX, float newY, float newZ) { x = newX; y = newY; z = newZ; }

@@ -1173,6 +1173,82 @@ TEST_F(KernelEdgeTest, PlainLinksGiveExactlyTheFullFormulasResults) {
   }
 }
 
+// Setting the world position and rotation together walks the parents once; the local values
+// must be exactly those of SetPosition followed by SetRotation, on every kind of chain, past the
+// walk's stack too.
+TEST_F(KernelEdgeTest, PositionAndRotationTogetherEqualThemOneAfterTheOther) {
+  const Pose plain{Vector3(1.5f, -2, 0.25f), Vector3(0, 0, 0), Vector3(1, 1, 1)};
+  const Pose turned{Vector3(0.5f, 1, -3), Vector3(10, 70, -20), Vector3(1, 1, 1)};
+  const Pose scaled{Vector3(-1, 0, 2), Vector3(0, 0, 0), Vector3(2, 0.5f, 1)};
+  std::vector<Pose> deep;
+  for (int i = 0; i < 70; ++i) deep.push_back(i % 7 == 3 ? turned : plain);
+  const std::vector<std::vector<Pose>> chains = {
+      {}, {plain}, {turned}, {plain, turned, plain}, {turned, plain, scaled, turned}, deep};
+  const Vector3 points[] = {Vector3(0, 0, 0), Vector3(0.5f, -2, 7)};
+  const Quaternion turns[] = {Quaternion::identity, Quaternion::Euler(0, 90, 0), Quaternion::Euler(-30, 12, 170)};
+  for (size_t ci = 0; ci < chains.size(); ++ci) {
+    SCOPED_TRACE("chain " + std::to_string(ci));
+    TestWorld w;
+    GameObject* top = chains[ci].empty() ? nullptr : Chain(chains[ci]);
+    Transform* a = GameObject::Create("a", top ? top->transform() : nullptr)->transform();
+    Transform* b = GameObject::Create("b", top ? top->transform() : nullptr)->transform();
+    for (Vector3 p : points)
+      for (Quaternion r : turns) {
+        a->SetPosition(p);
+        a->SetRotation(r);
+        b->SetPositionAndRotation(p, r);
+        EXPECT_TRUE(a->localPosition.x == b->localPosition.x && a->localPosition.y == b->localPosition.y &&
+                    a->localPosition.z == b->localPosition.z);
+        EXPECT_TRUE(a->localRotation.x == b->localRotation.x && a->localRotation.y == b->localRotation.y &&
+                    a->localRotation.z == b->localRotation.z && a->localRotation.w == b->localRotation.w);
+      }
+  }
+}
+
+namespace {
+/// Whether every transform of the tree names its object's parent's transform as its parent.
+bool ParentLinksHold(const GameObject* g) {
+  const Transform* expected = g->parent() ? g->parent()->transform() : nullptr;
+  if (g->transform()->parent() != expected) return false;
+  for (size_t i = 0; i < g->childCount(); ++i)
+    if (!ParentLinksHold(g->GetChild(i))) return false;
+  return true;
+}
+}  // namespace
+
+// The transform's parent follows every change of the hierarchy: creation under a parent,
+// reparenting (keeping the world pose or not), detaching to the root, copies, and a parent whose
+// transform is replaced by a subclass.
+TEST_F(KernelEdgeTest, ATransformsParentFollowsEveryHierarchyChange) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b", a->transform());
+  GameObject* c = GameObject::Create("c", b->transform());
+  GameObject* d = GameObject::Create("d");
+  EXPECT_TRUE(ParentLinksHold(a) && ParentLinksHold(d));
+  EXPECT_EQ(c->transform()->parent(), b->transform());
+  c->transform()->SetParent(d->transform(), true);
+  EXPECT_EQ(c->transform()->parent(), d->transform());
+  b->transform()->SetParent(d->transform(), false);
+  EXPECT_EQ(b->transform()->parent(), d->transform());
+  EXPECT_TRUE(ParentLinksHold(a) && ParentLinksHold(d));
+  d->transform()->DetachChildren();
+  EXPECT_EQ(b->transform()->parent(), nullptr);
+  EXPECT_EQ(c->transform()->parent(), nullptr);
+  c->transform()->SetParent(b->transform());
+  b->transform()->SetParent(a->transform());
+  GameObject* copy = Instantiate(a, d->transform());
+  EXPECT_TRUE(ParentLinksHold(d));
+  EXPECT_EQ(copy->transform()->parent(), d->transform());
+  EXPECT_EQ(copy->transform()->GetChild(0)->GetChild(0)->parent(), copy->transform()->GetChild(0));
+  RectLike* rect = b->AddComponent<RectLike>();
+  EXPECT_EQ(c->transform()->parent(), rect);
+  EXPECT_EQ(rect->parent(), a->transform());
+  EXPECT_TRUE(ParentLinksHold(a));
+  c->transform()->SetParent(nullptr);
+  EXPECT_EQ(c->transform()->parent(), nullptr);
+  EXPECT_TRUE(ParentLinksHold(a) && ParentLinksHold(c));
+}
+
 TEST_F(KernelEdgeTest, WorldAndLocalRoundTripsUnderRotatedAndScaledParents) {
   const std::vector<std::vector<Pose>> chains = {
       {{Vector3(10, 0, 0), Vector3(0, 90, 0), Vector3(1, 1, 1)}},

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "tests/platform/engine/MathExpect.h"
 
 namespace engine {
@@ -182,6 +186,43 @@ TEST(Quaternion, RotateTowardsStepsAndSnaps) {
   EXPECT_EQ(q.y, to.y);
   EXPECT_EQ(q.w, to.w);
   EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(from, to, 0.0f), from));
+}
+
+// The divisions are made four at a time and the sines of zero angles are not computed: the
+// results must be bit for bit those of the plain formulas, signed zeros, tiny and huge values
+// included.
+TEST(Quaternion, ShortcutsGiveExactlyThePlainFormulasResults) {
+  auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+  const Quaternion quats[] = {{0.1f, -0.7f, 0.3f, 0.6f}, {1e-3f, 2e-3f, -1e-3f, 3e-3f}, {-0.0f, 0.0f, 0.5f, 0.5f},
+                              {1e18f, -3e18f, 2e18f, 1e18f}, {0.5f, 0.5f, 0.5f, -0.5f}};
+  for (const Quaternion& q : quats) {
+    const float sq = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    const Quaternion inv = Quaternion::Inverse(q);
+    EXPECT_TRUE(same(inv.x, -q.x / sq) && same(inv.y, -q.y / sq) && same(inv.z, -q.z / sq) && same(inv.w, q.w / sq));
+    const float len = std::sqrt(sq);
+    const Quaternion n = Quaternion::Normalize(q);
+    EXPECT_TRUE(same(n.x, q.x / len) && same(n.y, q.y / len) && same(n.z, q.z / len) && same(n.w, q.w / len));
+  }
+  const Vector3 vectors[] = {{3, -4, 12}, {1e-4f, 0, -1e-4f}, {-0.0f, 2, 0}, {1e19f, 1e19f, -1e19f}};
+  for (const Vector3& v : vectors) {
+    const float m = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    const Vector3 n = v.normalized();
+    EXPECT_TRUE(same(n.x, v.x / m) && same(n.y, v.y / m) && same(n.z, v.z / m));
+  }
+  // Euler with zero angles (of both signs) on some axes: the full product of the three turns.
+  const Vector3 angles[] = {{0, 0, 0}, {-0.0f, 0, 0}, {31, 0, -12}, {0, -0.0f, 45}, {0, 270, 0}, {-90, 0.0f, 0}, {12, 34, 56}};
+  for (const Vector3& a : angles) {
+    const double k = 3.14159265358979323846 / 360.0;
+    const double hx = a.x * k, hy = a.y * k, hz = a.z * k;
+    const double sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy), sz = std::sin(hz),
+                 cz = std::cos(hz);
+    const Quaternion e = Quaternion::Euler(a);
+    EXPECT_TRUE(same(e.x, static_cast<float>(cy * sx * cz + sy * cx * sz)) &&
+                same(e.y, static_cast<float>(sy * cx * cz - cy * sx * sz)) &&
+                same(e.z, static_cast<float>(cy * cx * sz - sy * sx * cz)) &&
+                same(e.w, static_cast<float>(cy * cx * cz + sy * sx * sz)))
+        << a.x << " " << a.y << " " << a.z;
+  }
 }
 
 TEST(Quaternion, InverseProductAndNormalize) {
