@@ -21,6 +21,9 @@ struct Registry {
   int resumeDepth = 0;  // > 0 while a routine runs or a pass iterates
   bool dirty = false;
   bool inEndOfFrame = false;
+  /// Waits for the end of the frame begun since the last end-of-frame pass, plus those that pass
+  /// left for a later one: at least the number of routines waiting for it (0: the pass is skipped).
+  size_t endOfFrameWaits = 0;
 };
 Registry& Reg() {
   static Registry r;
@@ -265,13 +268,25 @@ void Routines::Update() {
 
 void Routines::UpdateEndOfFrame() {
   Registry& r = Reg();
+  // Most frames no routine waits for the end of the frame: the pass over every routine is
+  // skipped then (the routines finished since the last pass are still collected here, as after
+  // a pass). The count starts again here; waits begun during the pass add to it, and so do the
+  // waits the pass leaves for the next frame (counted twice at worst, which only costs a pass).
+  if (r.endOfFrameWaits == 0) {
+    Compact();
+    return;
+  }
+  r.endOfFrameWaits = 0;
   const int frame = Time::frameCount();
   ++r.resumeDepth;
   r.inEndOfFrame = true;
   for (size_t i = 0; i < r.all.size(); ++i) {
     RoutineState* s = r.all[i].get();
     if (s->finished || s->running || !s->current || s->wait != WaitKind::EndOfFrame) continue;
-    if (s->waitFrame > frame) continue;  // asked for during this pass: the next frame's
+    if (s->waitFrame > frame) {  // asked for during this pass: the next frame's
+      ++r.endOfFrameWaits;
+      continue;
+    }
     if (!HostOk(s) || s->stopRequested) {
       Routines::Finish(s);
       continue;
@@ -304,6 +319,7 @@ void Routines::Suspend(RoutineState* s, std::coroutine_handle<> current, WaitKin
   s->current = current;
   s->wait = kind;
   s->waitFrame = Time::frameCount();
+  if (kind == WaitKind::EndOfFrame) ++Reg().endOfFrameWaits;
 }
 
 RoutineHandle StartRoutine(Routine routine, Behaviour* host) { return Routines::Start(std::move(routine), host); }

@@ -1003,6 +1003,32 @@ TEST_F(KernelEdgeTest, RoutinesStartedInUpdateResumeNextFrameAndEndOfFrameWaitsC
   EXPECT_LT(pos("end of frame@3"), pos("end hook@3"));
 }
 
+// Frames where nothing waits for the end of the frame skip that pass; a wait begun at any point
+// afterwards (after frames without any, from an end-of-frame hook that runs after the pass, or
+// inside the pass, from a late-update hook) still ends at the right frame's end.
+TEST_F(KernelEdgeTest, EndOfFrameWaitsBegunAnywhereEndAfterQuietFrames) {
+  std::vector<std::string> log;
+  auto stamp = [&](const std::string& s) { log.push_back(s + "@" + std::to_string(Time::frameCount())); };
+  auto waiter = [](decltype(stamp) st, std::string name) -> Routine {
+    co_await WaitForEndOfFrame();
+    st(name);
+    co_await WaitForEndOfFrame();
+    st(name + " again");
+  };
+  world.RunFrames(3);  // quiet frames: no routine at all
+  int eof = World::AddHook(FramePhase::EndOfFrame, 0, [&] {
+    if (Time::frameCount() == 5) StartRoutine(waiter(stamp, "from hook"));
+  });
+  int late = World::AddHook(FramePhase::LateUpdate, 0, [&] {
+    if (Time::frameCount() == 7) StartRoutine(waiter(stamp, "from late hook"));
+  });
+  world.RunFrames(6);
+  World::RemoveHook(eof);
+  World::RemoveHook(late);
+  EXPECT_EQ(log, (std::vector<std::string>{"from hook@6", "from hook again@7", "from late hook@7",
+                                           "from late hook again@8"}));
+}
+
 TEST_F(KernelEdgeTest, DelayedCallsAtTimeScaleZeroRunOnRealTimeOnly) {
   std::vector<std::string> log;
   auto stamp = [&](const std::string& s) { return [&log, s] { log.push_back(s + "@" + std::to_string(Time::frameCount())); }; };
