@@ -275,15 +275,19 @@ bool Accepts(const Proxy& p, uint32_t layerMask, bool triggers) {
 /// recorded). A recorded key describes what the shape was built from; a key not recorded is
 /// marked so (no levels).
 void ReadShape(Proxy& p, ShapeKey& key) {
+  // Built in place (the shape is trivially destructible): no copy of the whole record.
+  static_assert(std::is_trivially_destructible_v<WorldShape>);
   const Collider* c = p.collider;
-  const Transform* t = c->transform();
-  Vector3 position, scale;
-  Quaternion rotation;
   if (key.wait > 0) {  // moving: built as it is, no key
     --key.wait;
     key.levels = 0;
-    WorldPose(t, position, rotation, scale);
-  } else {
+    new (&p.shape) WorldShape(ShapeNow(c));
+    return;
+  }
+  const Transform* t = c->transform();
+  Vector3 position, scale;
+  Quaternion rotation;
+  {
     const uint32_t centre[3] = {Bits(c->center.x), Bits(c->center.y), Bits(c->center.z)};
     const uint32_t centreDifference =
         (key.centre[0] ^ centre[0]) | (key.centre[1] ^ centre[1]) | (key.centre[2] ^ centre[2]);
@@ -303,8 +307,6 @@ void ReadShape(Proxy& p, ShapeKey& key) {
     key.wait = hadKey ? ShapeKey::kProbeEvery : 0;
     key.steady = false;
   }
-  // Built in place (the shape is trivially destructible): no copy of the whole record.
-  static_assert(std::is_trivially_destructible_v<WorldShape>);
   new (&p.shape) WorldShape(c->ComputeShape(position, rotation, scale));
 }
 
@@ -496,11 +498,16 @@ void PlanDirect(State& s) {
   for (size_t i = 0; i < s.proxies.size(); ++i) {
     Proxy& p = s.proxies[i];
     if (!p.collider) continue;
-    Corners k{p.fat.min(), p.fat.max(), static_cast<int>(i), p.Seeker(), false, {}, {}};
+    // Filled in place (the list keeps its room from step to step): a record built aside and
+    // copied in is read back in wider pieces than it was written, which stalls.
+    Corners& k = s.corners.emplace_back();
+    k.min = p.fat.min();
+    k.max = p.fat.max();
+    k.slot = static_cast<int>(i);
+    k.seeker = p.Seeker();
     k.lo = s.grid.CellOf(k.min);
     k.hi = s.grid.CellOf(k.max);
     k.large = p.large = BroadPhaseGrid::IsLarge(k.lo, k.hi);
-    s.corners.push_back(k);
     // The region: around every box small enough to go into cells (as RebuildGrid takes it).
     Vector3 size = p.fat.size();
     if (size.x >= span || size.y >= span || size.z >= span) continue;
