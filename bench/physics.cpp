@@ -173,6 +173,49 @@ void BM_PhysicsStage(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+/// The stage with props standing still among the moving parts, as a level has them: `props`
+/// trigger boxes three levels down a level's holders. Their shapes are kept from step to step
+/// while nothing they are built from changes; with a second argument of 1 the chain stands still
+/// too (only the bullets fly), as while a stage waits on a screen.
+void BM_PhysicsStageProps(benchmark::State& state) {
+  TestWorld world;
+  Stage stage;
+  GameObject* level = GameObject::Create("Level");
+  level->transform()->localPosition = Vector3(0, 0, 40);
+  GameObject* props = GameObject::Create("Props", level->transform());
+  props->transform()->localPosition = Vector3(0, 0, -40);
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+    GameObject* holder = GameObject::Create("Holder", props->transform());
+    holder->transform()->localPosition = Vector3(9 * std::cos(a), 0, 9 * std::sin(a));
+    holder->transform()->localRotation = Quaternion::Euler(0, 30.0f * static_cast<float>(i), 0);
+    GameObject* prop = GameObject::Create("Prop", holder->transform());
+    auto* box = prop->AddComponent<BoxCollider>();
+    box->size = Vector3(1.5f, 2, 1.5f);
+    box->isTrigger = true;
+    stage.counters.push_back(prop->AddComponent<Counter>());
+  }
+  const bool still = state.range(1) != 0;
+  auto step = [&] {
+    if (!still) {
+      stage.Step();
+      return;
+    }
+    for (Rigidbody* rb : stage.bullets)
+      if (rb->position().sqrMagnitude() > 144) stage.Fire(rb);
+    Physics::Simulate(0.02f);
+  };
+  for (int i = 0; i < 200; ++i) stage.Step();  // the chain spread out on its loop
+  for (int i = 0; i < 20; ++i) step();
+  long before = bench::allocations.load();
+  for (auto _ : state) step();
+  state.counters["allocs/step"] =
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["colliders"] = static_cast<double>(Physics::ColliderCount());
+}
+BENCHMARK(BM_PhysicsStageProps)->Args({6, 0})->Args({6, 1})->Unit(benchmark::kMicrosecond);
+
 /// The same field of colliders, small, stepped through the grid (second argument 0) or through
 /// the direct paths (1): where the size limit of the direct paths should lie.
 void BM_PhysicsStepPaths(benchmark::State& state) {

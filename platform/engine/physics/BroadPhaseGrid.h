@@ -70,8 +70,15 @@ class BroadPhaseGrid {
   /// its cells.
   void Classify(const Bounds& box, bool& isLarge, bool& fits) const {
     const Cell a = CellOf(box.min()), b = CellOf(box.max());
-    isLarge = b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
-    fits = !dense || isLarge ||
+    isLarge = IsLarge(a, b);
+    fits = Fits(a, b, isLarge);
+  }
+  /// The same two answers for a box already turned into its cells (a = CellOf(min), b = CellOf(max)).
+  static bool IsLarge(const Cell& a, const Cell& b) {
+    return b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
+  }
+  bool Fits(const Cell& a, const Cell& b, bool isLarge) const {
+    return !dense || isLarge ||
            (a.x >= lo.x && a.y >= lo.y && a.z >= lo.z && b.x < lo.x + nx && b.y < lo.y + ny && b.z < lo.z + nz);
   }
   /// The cells a box covers (inclusive), clamped to the grid's coordinate range.

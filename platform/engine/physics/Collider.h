@@ -6,6 +6,8 @@
 // The rigid body a collider belongs to is the nearest Rigidbody on its own object or an ancestor
 // (attachedRigidbody); colliders of one body never touch each other, and colliders without a body
 // belong to their own object in that sense. Shapes follow the object's world pose and scale.
+#include <cstdint>
+
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Quaternion.h"
@@ -36,6 +38,16 @@ class Collider : public Behaviour {
   virtual physics::WorldShape ComputeShape(Vector3 position, Quaternion rotation, Vector3 scale) const = 0;
   /// The shape in world space as it is now.
   physics::WorldShape WorldShapeNow() const;
+  /// How many words a collider's shape inputs take.
+  static constexpr int kShapeInputs = 4;
+  /// Engine use, for the simulation's kept shapes: whether `words` hold the bits of the fields of
+  /// this kind of collider that ComputeShape reads besides `center` and the pose (unused words
+  /// 0), and writes them there. A kind that does not list them answers false: its shape is built
+  /// afresh each step.
+  virtual bool KeepShapeInputs(uint32_t (&words)[kShapeInputs]) const {
+    (void)words;
+    return false;
+  }
 
   void OnEnable() override;
   void OnDisable() override;

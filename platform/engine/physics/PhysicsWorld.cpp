@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -63,14 +64,45 @@ struct Corners {
   Vector3 min, max;
   int slot = -1;
   bool seeker = false, large = false;
+  BroadPhaseGrid::Cell lo, hi;  // the cells of min and max
   bool Overlaps(const Corners& o) const {
     return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
            max.z >= o.min.z;
   }
 };
 
+/// A transform's local pose, as the walk up the hierarchy reads it.
+struct LocalPose {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale;
+};
+
+/// What a proxy's shape was built from: the bits of the collider's own inputs (see
+/// Collider::KeepShapeInputs) and centre, and of
+/// the local poses of its transform and of each ancestor, nearest first. The shape is a function
+/// of exactly these (the walk up the hierarchy reads nothing else, and ComputeShape reads only its
+/// inputs), so while they hold bit for bit a shape built anew would come out the same bits, and
+/// the one built before is kept. Which objects the poses belong to does not matter: a collider
+/// moved under another parent of the same local pose keeps the same shape.
+struct ShapeKey {
+  static constexpr int kLevels = 8;  // a deeper collider is built anew each time
+  int levels = 0;                    // 0: no key, the next read builds the shape
+  /// The last read found the key holding: the next one compares before it walks the pose.
+  bool steady = false;
+  /// For a collider that moved: reads left before the next one records a key (a collider that
+  /// moves each step then mostly walks its pose alone, and one that stops is found within a few
+  /// steps).
+  uint8_t wait = 0;
+  static constexpr uint8_t kProbeEvery = 8;
+  uint32_t inputs[Collider::kShapeInputs] = {};
+  uint32_t centre[3] = {};
+  LocalPose pose[kLevels];
+};
+
 struct State {
   std::vector<Proxy> proxies;
+  std::vector<ShapeKey> keys;  // per slot
   std::vector<int> freeSlots;
   size_t live = 0;
   uint32_t nextId = 1;
@@ -87,6 +119,8 @@ struct State {
   uint32_t stamp = 0;
   std::vector<int> found;  // overlap query results (slots)
   std::vector<Corners> corners;  // the live proxies in slot order, for the direct pair walk
+  std::vector<int> order;        // the corners without NaN, by min.x (the last step's order first)
+  bool orderAll = false;         // the order holds every corner
   uint32_t matrix[32];
   PhysicsSettingsValues loaded;  // what a world reset goes back to
   State() {
@@ -99,6 +133,8 @@ struct State {
     enters.reserve(128);
     freeSlots.reserve(128);
     found.reserve(128);
+    corners.reserve(128);
+    order.reserve(128);
   }
 };
 
@@ -132,23 +168,69 @@ Quaternion IdentityTimes(Quaternion b) {
           b.z + 0.0f * b.w + 0.0f * b.y - 0.0f * b.x, b.w - 0.0f * b.x - 0.0f * b.y - 0.0f * b.z};
 }
 
-/// World position, rotation and scale of a transform in one walk up the hierarchy.
-void WorldPose(const Transform* t, Vector3& position, Quaternion& rotation, Vector3& scale) {
-  position = t->localPosition;
-  rotation = t->localRotation;
-  scale = t->localScale;
+uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
+
+/// Zero when a transform's local pose has exactly the bits of a recorded one.
+uint32_t PoseDifference(const LocalPose& k, Vector3 p, Quaternion r, Vector3 s) {
+  return (Bits(k.position.x) ^ Bits(p.x)) | (Bits(k.position.y) ^ Bits(p.y)) | (Bits(k.position.z) ^ Bits(p.z)) |
+         (Bits(k.rotation.x) ^ Bits(r.x)) | (Bits(k.rotation.y) ^ Bits(r.y)) | (Bits(k.rotation.z) ^ Bits(r.z)) |
+         (Bits(k.rotation.w) ^ Bits(r.w)) | (Bits(k.scale.x) ^ Bits(s.x)) | (Bits(k.scale.y) ^ Bits(s.y)) |
+         (Bits(k.scale.z) ^ Bits(s.z));
+}
+
+/// World position, rotation and scale of a transform in one walk up the hierarchy. With a key,
+/// the local poses read are also compared with the key's and written over them; the return is
+/// then whether every level and the count of levels were the same (the key's count is set, 0 for
+/// a hierarchy deeper than a key holds).
+[[gnu::always_inline]] inline bool WorldPose(const Transform* t, Vector3& outPosition, Quaternion& outRotation, Vector3& outScale,
+               ShapeKey* key = nullptr) {
+  // Locals throughout, and each level read once into locals: the key's stores could otherwise
+  // alias the transforms' fields and the results, and force reloads.
+  Vector3 position = t->localPosition, scale = t->localScale;
+  Quaternion rotation = t->localRotation;
+  uint32_t difference = 0;
+  int levels = 1;
+  if (key) {
+    difference = PoseDifference(key->pose[0], position, rotation, scale);
+    key->pose[0] = LocalPose{position, rotation, scale};
+  }
   for (const Transform* p = t->parent(); p; p = p->parent()) {
-    const bool unit = IsOne(p->localScale);
-    const Vector3 scaled = unit ? position : Vector3::Scale(p->localScale, position);
-    if (IsIdentity(p->localRotation)) {
-      position = p->localPosition + RotateByIdentity(scaled);
+    const Vector3 lp = p->localPosition, ls = p->localScale;
+    const Quaternion lr = p->localRotation;
+    if (key && levels < ShapeKey::kLevels) {
+      difference |= PoseDifference(key->pose[levels], lp, lr, ls);
+      key->pose[levels] = LocalPose{lp, lr, ls};
+    }
+    ++levels;
+    const bool unit = IsOne(ls);
+    const Vector3 scaled = unit ? position : Vector3::Scale(ls, position);
+    if (IsIdentity(lr)) {
+      position = lp + RotateByIdentity(scaled);
       rotation = IdentityTimes(rotation);
     } else {
-      position = p->localPosition + p->localRotation * scaled;
-      rotation = p->localRotation * rotation;
+      position = lp + lr * scaled;
+      rotation = lr * rotation;
     }
-    if (!unit) scale = Vector3::Scale(p->localScale, scale);
+    if (!unit) scale = Vector3::Scale(ls, scale);
   }
+  outPosition = position;
+  outRotation = rotation;
+  outScale = scale;
+  if (!key) return false;
+  if (levels > ShapeKey::kLevels) levels = 0;
+  const bool same = difference == 0 && levels == key->levels && levels > 0;
+  key->levels = levels;
+  return same;
+}
+
+/// Whether every level of the key still holds for the hierarchy above `t`: a walk that stops at
+/// the first level that differs.
+bool PosesHold(const ShapeKey& key, const Transform* t) {
+  int n = 0;
+  for (; t; t = t->parent(), ++n)
+    if (n == key.levels || PoseDifference(key.pose[n], t->localPosition, t->localRotation, t->localScale) != 0)
+      return false;
+  return n == key.levels;
 }
 
 WorldShape ShapeNow(const Collider* c) {
@@ -189,11 +271,49 @@ bool Accepts(const Proxy& p, uint32_t layerMask, bool triggers) {
   return p.collider && ((layerMask >> p.layer) & 1u) && (triggers || !p.trigger);
 }
 
-void ReadProxy(Proxy& p) {
-  Collider* c = p.collider;
+/// The proxy's shape as it is now: kept when its key holds, else built (and now and then the key
+/// recorded). A recorded key describes what the shape was built from; a key not recorded is
+/// marked so (no levels).
+void ReadShape(Proxy& p, ShapeKey& key) {
   // Built in place (the shape is trivially destructible): no copy of the whole record.
   static_assert(std::is_trivially_destructible_v<WorldShape>);
-  new (&p.shape) WorldShape(ShapeNow(c));
+  const Collider* c = p.collider;
+  if (key.wait > 0) {  // moving: built as it is, no key
+    --key.wait;
+    key.levels = 0;
+    new (&p.shape) WorldShape(ShapeNow(c));
+    return;
+  }
+  const Transform* t = c->transform();
+  Vector3 position, scale;
+  Quaternion rotation;
+  {
+    const uint32_t centre[3] = {Bits(c->center.x), Bits(c->center.y), Bits(c->center.z)};
+    const uint32_t centreDifference =
+        (key.centre[0] ^ centre[0]) | (key.centre[1] ^ centre[1]) | (key.centre[2] ^ centre[2]);
+    key.centre[0] = centre[0];
+    key.centre[1] = centre[1];
+    key.centre[2] = centre[2];
+    const bool hadKey = key.levels > 0;
+    const bool sameInputs = c->KeepShapeInputs(key.inputs) && centreDifference == 0 && hadKey;
+    if (sameInputs && key.steady && PosesHold(key, t)) return;
+    const bool same = WorldPose(t, position, rotation, scale, &key) && sameInputs;
+    if (same) {  // built from these same bits last time
+      key.steady = true;
+      return;
+    }
+    // Changed since the key was recorded: the next reads build without one, until a read records
+    // again and the one after compares. A key just recorded afresh is compared by the next read.
+    key.wait = hadKey ? ShapeKey::kProbeEvery : 0;
+    key.steady = false;
+  }
+  new (&p.shape) WorldShape(c->ComputeShape(position, rotation, scale));
+}
+
+void ReadProxy(State& s, size_t slot) {
+  Proxy& p = s.proxies[slot];
+  Collider* c = p.collider;
+  ReadShape(p, s.keys[slot]);
   p.trigger = c->isTrigger;
   p.layer = c->gameObject()->layer & 31;
   Rigidbody* rb = c->attachedRigidbody();
@@ -367,27 +487,94 @@ void FindPairs(State& s) {
   std::sort(s.next.begin(), s.next.end());
 }
 
-/// FindPairs for a small world: every two colliders of which at least one is a seeker, their fat
-/// boxes tested directly. Each pair is considered once, with its two sides in the order the grid
-/// walk takes them (the sweep test is not symmetric): a seeker in cells before the other; of two
-/// seekers in cells, the lower slot; a large seeker before a collider in cells that is not one;
-/// of two large colliders, the lower slot. The pairs are sorted, so the order of finding them
-/// does not show.
-void FindPairsDirect(State& s) {
-  s.next.clear();
+/// The broad phase of a small world's step: plans the grid as RebuildGrid(s, false) does (each
+/// proxy learns whether it is large, the grid's validity is what a build would leave), taking
+/// each proxy's corners and cells once, which the pair walk then uses.
+void PlanDirect(State& s) {
+  const float span = s.grid.cellSize() * BroadPhaseGrid::kLargeCells;
+  Bounds region;
+  bool any = false;
   s.corners.clear();
   for (size_t i = 0; i < s.proxies.size(); ++i) {
-    const Proxy& p = s.proxies[i];
-    if (p.collider) s.corners.push_back(Corners{p.fat.min(), p.fat.max(), static_cast<int>(i), p.Seeker(), p.large});
+    Proxy& p = s.proxies[i];
+    if (!p.collider) continue;
+    // Filled in place (the list keeps its room from step to step): a record built aside and
+    // copied in is read back in wider pieces than it was written, which stalls.
+    Corners& k = s.corners.emplace_back();
+    k.min = p.fat.min();
+    k.max = p.fat.max();
+    k.slot = static_cast<int>(i);
+    k.seeker = p.Seeker();
+    k.lo = s.grid.CellOf(k.min);
+    k.hi = s.grid.CellOf(k.max);
+    k.large = p.large = BroadPhaseGrid::IsLarge(k.lo, k.hi);
+    // The region: around every box small enough to go into cells (as RebuildGrid takes it).
+    Vector3 size = p.fat.size();
+    if (size.x >= span || size.y >= span || size.z >= span) continue;
+    if (any) {
+      region.SetMinMax(Vector3::Min(region.min(), p.fat.min()), Vector3::Max(region.max(), p.fat.max()));
+    } else {
+      region = p.fat;
+      any = true;
+    }
+  }
+  s.grid.Plan(region, s.corners.size());
+  s.gridValid = true;
+  for (const Corners& k : s.corners)
+    if (!s.grid.Fits(k.lo, k.hi, k.large)) {
+      s.gridValid = false;
+      break;
+    }
+}
+
+bool HasNaN(const Corners& k) {
+  return std::isnan(k.min.x) || std::isnan(k.min.y) || std::isnan(k.min.z) || std::isnan(k.max.x) ||
+         std::isnan(k.max.y) || std::isnan(k.max.z);
+}
+
+/// FindPairs for a small world, after PlanDirect: every two colliders of which at least one is a
+/// seeker and whose fat boxes overlap. Each pair is considered once, with its two sides in the
+/// order the grid walk takes them (the sweep test is not symmetric): a seeker in cells before the
+/// other; of two seekers in cells, the lower slot; a large seeker before a collider in cells that
+/// is not one; of two large colliders, the lower slot. The pairs are sorted, so the order of
+/// finding them does not show.
+///
+/// The boxes are walked in order of their low x, each against those after it up to the first
+/// that starts past its high x (none further on can overlap it). A box with a NaN corner overlaps
+/// nothing and is left out. The order is kept from step to step: boxes move little, so sorting it
+/// again by insertion takes about one pass.
+void FindPairsDirect(State& s) {
+  s.next.clear();
+  const Corners* corners = s.corners.data();
+  const int n = static_cast<int>(s.corners.size());
+  bool all = true;
+  for (int i = 0; i < n && all; ++i) all = !HasNaN(corners[i]);
+  // The last order is a permutation of this step's corners only when both held every corner of
+  // the same count; otherwise it starts again from the corners in slot order.
+  if (!(all && s.orderAll && static_cast<int>(s.order.size()) == n)) {
+    s.order.clear();
+    for (int i = 0; i < n; ++i)
+      if (all || !HasNaN(corners[i])) s.order.push_back(i);
+  }
+  s.orderAll = all;
+  int* order = s.order.data();
+  const int m = static_cast<int>(s.order.size());
+  for (int i = 1; i < m; ++i) {
+    const int v = order[i];
+    const float x = corners[v].min.x;
+    int j = i;
+    for (; j > 0 && corners[order[j - 1]].min.x > x; --j) order[j] = order[j - 1];
+    order[j] = v;
   }
   // Consider adds to s.next only: the corners stay where they are.
-  const Corners* corners = s.corners.data();
-  const size_t n = s.corners.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Corners& p = corners[i];
-    for (size_t j = i + 1; j < n; ++j) {
-      const Corners& q = corners[j];
-      if ((!p.seeker && !q.seeker) || !p.Overlaps(q)) continue;
+  for (int i = 0; i < m; ++i) {
+    const Corners& u = corners[order[i]];
+    for (int j = i + 1; j < m; ++j) {
+      const Corners& w = corners[order[j]];
+      if (w.min.x > u.max.x) break;
+      if ((!u.seeker && !w.seeker) || !u.Overlaps(w)) continue;
+      const Corners& p = u.slot < w.slot ? u : w;  // the lower slot
+      const Corners& q = u.slot < w.slot ? w : u;
       bool pFirst = true;
       if (p.large == q.large) {
         pFirst = p.large || p.seeker;
@@ -478,6 +665,7 @@ void PhysicsWorld::Register(Collider* c) {
     slot = static_cast<int>(s.proxies.size());
     s.proxies.emplace_back();
     s.stamps.push_back(0);
+    s.keys.emplace_back();
   }
   c->proxy = slot;
   c->body = FindBody(c, nullptr);
@@ -485,7 +673,8 @@ void PhysicsWorld::Register(Collider* c) {
   p = Proxy{};
   p.collider = c;
   p.id = s.nextId++;
-  ReadProxy(p);
+  s.keys[static_cast<size_t>(slot)] = ShapeKey{};  // the slot's key was another collider's
+  ReadProxy(s, static_cast<size_t>(slot));
   p.fat = p.shape.bounds;
   p.large = s.gridValid && s.grid.IsLarge(p.fat);
   ++s.live;
@@ -589,9 +778,10 @@ void PhysicsWorld::Step(float dt) {
     Integrate(rb, dt);
   }
   // 2. Colliders take their new shapes, grown over the move of their body.
-  for (Proxy& p : s.proxies) {
+  for (size_t i = 0; i < s.proxies.size(); ++i) {
+    Proxy& p = s.proxies[i];
     if (!p.collider) continue;
-    ReadProxy(p);
+    ReadProxy(s, i);
     Rigidbody* rb = p.collider->attachedRigidbody();
     p.sweep = rb && rb->listIndex >= 0 ? rb->stepDisplacement : Vector3::zero;
     p.fat = p.shape.bounds;
@@ -600,7 +790,7 @@ void PhysicsWorld::Step(float dt) {
   // 3. Pairs, their changes, and the handlers. A small world finds its pairs directly and only
   // plans the grid (a query that needs the cells builds them).
   if (Direct(s)) {
-    RebuildGrid(s, false);
+    PlanDirect(s);
     FindPairsDirect(s);
   } else {
     RebuildGrid(s, true);
@@ -612,9 +802,10 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Sync() {
   State& s = S();
-  for (Proxy& p : s.proxies) {
+  for (size_t i = 0; i < s.proxies.size(); ++i) {
+    Proxy& p = s.proxies[i];
     if (!p.collider) continue;
-    ReadProxy(p);
+    ReadProxy(s, i);
     p.sweep = Vector3::zero;
     p.fat = p.shape.bounds;
   }

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -359,6 +360,257 @@ TEST(PhysicsWorldTest, TheDirectPathsHoldUpToTheLimitAndTheGridTakesOverPastIt) 
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vector3(6, 5, 1.2f), Vector3::down, hit));
   EXPECT_EQ(hit.collider->gameObject()->name, "S7");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+using engine::testing::DirectLimit;
+using engine::testing::kDirectPath;
+using engine::testing::kGridPath;
+
+/// What the simulation answers for a ray straight down over `at`, and what the collider's shape
+/// built afresh answers: both a distance, or -1 for a miss.
+struct Answers {
+  float simulated = -1, fresh = -1;
+};
+Answers Down(const Collider* c, Vector3 at) {
+  const Vector3 origin = at + Vector3(0.01f, 20, 0.02f);
+  Answers a;
+  RaycastHit hit;
+  if (Physics::Raycast(origin, Vector3::down, hit, 50.0f)) a.simulated = hit.distance;
+  float t = 0;
+  Vector3 n;
+  if (physics::Raycast(c->WorldShapeNow(), origin, Vector3::down, 50.0f, t, n)) a.fresh = t;
+  return a;
+}
+
+TEST(PhysicsWorldTest, KeptShapesFollowEveryInputChangedBehindTheirBack) {
+  // The simulation keeps a collider's shape while nothing it is built from changed. Each case
+  // changes one input by writing it directly, back and forth at steps where the collider has
+  // been still for long, has just stopped moving, and is being watched again after moving; after
+  // every step the simulation must see the shape a fresh build gives.
+  struct Rig {
+    Transform *root, *mid, *leaf, *other;
+    Collider* collider;
+  };
+  struct Case {
+    const char* what;
+    int kind;   // 0 box, 1 sphere, 2 capsule
+    int extra;  // levels of plain holders between mid and leaf
+    std::function<void(Rig&, bool)> change;  // true: make the change, false: undo it
+  } cases[] = {
+      {"the root moves", 0, 0, [](Rig& r, bool on) { r.root->localPosition = on ? Vector3(0, 0, 3) : Vector3::zero; }},
+      {"a parent turns", 0, 0,
+       [](Rig& r, bool on) { r.mid->localRotation = on ? Quaternion::Euler(0, 90, 0) : Quaternion::identity; }},
+      {"a parent scales", 1, 0, [](Rig& r, bool on) { r.mid->localScale = on ? Vector3(3, 3, 3) : Vector3::one; }},
+      {"its own object moves", 2, 0,
+       [](Rig& r, bool on) { r.leaf->localPosition = on ? Vector3(0, 0, -2) : Vector3(0, 0, 1); }},
+      {"its own object turns", 2, 0,
+       [](Rig& r, bool on) { r.leaf->localRotation = on ? Quaternion::Euler(0, 0, 90) : Quaternion::identity; }},
+      {"its centre moves", 1, 0, [](Rig& r, bool on) { r.collider->center = on ? Vector3(0, 0, 2) : Vector3::zero; }},
+      {"a box grows", 0, 0,
+       [](Rig& r, bool on) { static_cast<BoxCollider*>(r.collider)->size = on ? Vector3(3, 3, 3) : Vector3::one; }},
+      {"a sphere grows", 1, 0,
+       [](Rig& r, bool on) { static_cast<SphereCollider*>(r.collider)->radius = on ? 1.5f : 0.5f; }},
+      {"a capsule lengthens", 2, 0,
+       [](Rig& r, bool on) { static_cast<CapsuleCollider*>(r.collider)->height = on ? 5.0f : 2.0f; }},
+      {"a capsule widens", 2, 0,
+       [](Rig& r, bool on) { static_cast<CapsuleCollider*>(r.collider)->radius = on ? 1.5f : 0.5f; }},
+      {"a capsule lies down", 2, 0,
+       [](Rig& r, bool on) { static_cast<CapsuleCollider*>(r.collider)->direction = on ? 0 : 1; }},
+      {"it moves under another parent", 0, 0,
+       [](Rig& r, bool on) { r.leaf->SetParent(on ? r.other : r.mid, false); }},
+      {"it moves to the top of the hierarchy", 1, 0,
+       [](Rig& r, bool on) { r.leaf->SetParent(on ? nullptr : r.mid, false); }},
+      {"the root of a deep hierarchy moves", 0, 12,
+       [](Rig& r, bool on) { r.root->localPosition = on ? Vector3(0, 0, 3) : Vector3::zero; }},
+      {"a sign of zero flips", 0, 0,
+       [](Rig& r, bool on) { r.root->localPosition = on ? Vector3(-0.0f, 0, -0.0f) : Vector3(0, 0, 0); }},
+  };
+  for (const size_t path : {kGridPath, kDirectPath}) {
+    for (const Case& c : cases) {
+      TestWorld world{0.02};  // one physics step a frame
+      DirectLimit limit(path);
+      Rig r{};
+      r.root = GameObject::Create("Root")->transform();
+      r.mid = GameObject::Create("Mid", r.root)->transform();
+      r.mid->localPosition = Vector3(2, 0, 0);
+      r.other = GameObject::Create("Other")->transform();
+      r.other->localPosition = Vector3(5, 0, 0);
+      Transform* holder = r.mid;
+      for (int i = 0; i < c.extra; ++i) holder = GameObject::Create("Holder", holder)->transform();
+      r.leaf = GameObject::Create("Leaf", holder)->transform();
+      r.leaf->localPosition = Vector3(0, 0, 1);
+      if (c.kind == 0) {
+        r.collider = r.leaf->gameObject()->AddComponent<BoxCollider>();
+      } else if (c.kind == 1) {
+        r.collider = r.leaf->gameObject()->AddComponent<SphereCollider>();
+      } else {
+        r.collider = r.leaf->gameObject()->AddComponent<CapsuleCollider>();
+      }
+      Vector3 before = r.collider->bounds().center;
+      bool on = false, changedSomething = false;
+      for (int step = 0; step < 120; ++step) {
+        if (step >= 20 && step < 40) r.root->localPosition += Vector3(0.25f, 0, 0);  // moving for a while
+        if (step == 40) r.root->localPosition = Vector3::zero;
+        for (int at : {47, 52, 53, 60, 61, 75, 90}) {
+          if (step != at) continue;
+          const Vector3 centre = r.collider->bounds().center;
+          const float was = Down(r.collider, centre).fresh;
+          on = !on;
+          c.change(r, on);
+          changedSomething = changedSomething || (r.collider->bounds().center - centre).magnitude() > 0.01f ||
+                             std::fabs(Down(r.collider, centre).fresh - was) > 0.01f;
+        }
+        world.Step();
+        const Vector3 centre = r.collider->bounds().center;
+        for (Vector3 probe : {centre, before}) {
+          const Answers a = Down(r.collider, probe);
+          EXPECT_NEAR(a.simulated, a.fresh, 1e-4f) << c.what << ", step " << step << (path ? ", direct" : ", grid");
+        }
+        before = centre;
+      }
+      EXPECT_TRUE(changedSomething || std::string(c.what) == "a sign of zero flips") << c.what;
+    }
+  }
+}
+
+/// A row of colliders that a few triggers sweep along x, laid out by `lay` (which names them),
+/// stepped for a while with a collider leaving and another joining on the way; the contacts.
+Log Sweep(const std::function<void()>& lay) {
+  journal.clear();
+  lay();
+  std::vector<Rigidbody*> runners;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* g = GameObject::Create("Runner" + std::to_string(i));
+    g->transform()->localPosition = Vector3(-4.0f - static_cast<float>(i), 0.3f * static_cast<float>(i), 0);
+    auto* rb = g->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    auto* box = g->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = Vector3(0.5f + 0.25f * static_cast<float>(i), 0.5f, 0.5f);
+    g->AddComponent<Recorder>();
+    runners.push_back(rb);
+  }
+  GameObject* late = nullptr;
+  for (int step = 0; step < 90; ++step) {
+    for (size_t i = 0; i < runners.size(); ++i)
+      runners[i]->MovePosition(runners[i]->position() + Vector3(0.2f + 0.05f * static_cast<float>(i), 0, 0));
+    if (step == 30) runners[1]->GetComponent<BoxCollider>()->SetEnabled(false);
+    if (step == 45) {
+      late = GameObject::Create("Late");
+      late->transform()->localPosition = Vector3(8, 0, 0);
+      late->AddComponent<SphereCollider>()->isTrigger = true;
+      late->AddComponent<Recorder>();
+    }
+    if (step == 60) runners[1]->GetComponent<BoxCollider>()->SetEnabled(true);
+    Physics::Simulate(0.02f);
+    journal.push_back("step " + std::to_string(step));
+  }
+  Log out;
+  out.swap(journal);
+  return out;
+}
+
+TEST(PhysicsWorldTest, TheDirectSweepAlongXFindsWhatTheGridFinds) {
+  // Layouts where walking the boxes in order of their low x could go wrong: boxes touching
+  // exactly at their faces, many starting at the same x, boxes inside others, a huge one, solids
+  // only met by the triggers, and colliders turned so that their boxes grow.
+  auto row = [](const char* name, int count, float spacing, Vector3 size, bool trigger) {
+    for (int i = 0; i < count; ++i) {
+      GameObject* g = GameObject::Create(std::string(name) + std::to_string(i));
+      g->transform()->localPosition = Vector3(spacing * static_cast<float>(i), 0, 0);
+      auto* box = g->AddComponent<BoxCollider>();
+      box->size = size;
+      box->isTrigger = trigger;
+      g->AddComponent<Recorder>();
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> lay;
+  } cases[] = {
+      {"faces touching exactly", [&] { row("Touching", 12, 1, Vector3::one, true); }},
+      {"a stack at one x", [&] {
+         for (int i = 0; i < 10; ++i) {
+           GameObject* g = GameObject::Create("Stack" + std::to_string(i));
+           g->transform()->localPosition = Vector3(2, 0.4f * static_cast<float>(i) - 2, 0);
+           g->AddComponent<BoxCollider>()->size = Vector3(1, 0.5f, 1);
+           g->AddComponent<Recorder>();
+         }
+       }},
+      {"boxes inside others", [&] {
+         row("Outer", 3, 6, Vector3(5, 5, 5), true);
+         row("Inner", 9, 1.5f, Vector3(0.4f, 0.4f, 0.4f), false);
+       }},
+      {"a huge one", [&] {
+         row("Post", 8, 1.7f, Vector3(0.6f, 2, 0.6f), false);
+         GameObject* g = GameObject::Create("Ground");
+         g->transform()->localPosition = Vector3(0, -0.5f, 0);
+         g->AddComponent<BoxCollider>()->size = Vector3(1e6f, 0.5f, 1e6f);
+         g->AddComponent<Recorder>();
+       }},
+      {"turned boxes", [&] {
+         for (int i = 0; i < 10; ++i) {
+           GameObject* g = GameObject::Create("Turned" + std::to_string(i));
+           g->transform()->localPosition = Vector3(1.3f * static_cast<float>(i), 0, 0.2f);
+           g->transform()->localRotation = Quaternion::Euler(0, 17.0f * static_cast<float>(i), 30);
+           auto* box = g->AddComponent<BoxCollider>();
+           box->size = Vector3(1.2f, 0.3f, 0.3f);
+           box->isTrigger = i % 2 == 0;
+           g->AddComponent<Recorder>();
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    Log grid, direct;
+    {
+      TestWorld world{0.02};
+      DirectLimit limit(kGridPath);
+      grid = Sweep(c.lay);
+    }
+    {
+      TestWorld world{0.02};
+      DirectLimit limit(kDirectPath);
+      direct = Sweep(c.lay);
+    }
+    EXPECT_EQ(direct, grid) << c.what;
+    EXPECT_GT(CountWith(grid, " enter "), 3u) << c.what;
+    EXPECT_GT(CountWith(grid, " exit "), 3u) << c.what;
+  }
+}
+
+TEST(PhysicsWorldTest, AColliderAtNaNTouchesNothingAndTheOthersMeetAsWithoutIt) {
+  // Its box compares with nothing, so the direct sweep leaves it out of its order; the rest of
+  // the world's contacts are those of the same world without it.
+  for (const size_t path : {kDirectPath}) {
+    Log with, without;
+    for (const bool nan : {false, true}) {
+      TestWorld world{0.02};
+      DirectLimit limit(path);
+      Log log = Sweep([&] {
+        for (int i = 0; i < 6; ++i) {
+          GameObject* g = GameObject::Create("Post" + std::to_string(i));
+          g->transform()->localPosition = Vector3(1.5f * static_cast<float>(i), 0, 0);
+          g->AddComponent<BoxCollider>()->isTrigger = true;
+          g->AddComponent<Recorder>();
+          if (nan && i == 2) {
+            GameObject* lost = GameObject::Create("Lost");
+            lost->transform()->localPosition = Vector3(std::nanf(""), 0, 0);
+            lost->AddComponent<SphereCollider>()->isTrigger = true;
+            lost->AddComponent<Recorder>();
+          }
+        }
+      });
+      (nan ? with : without) = log;
+    }
+    EXPECT_EQ(with, without) << (path ? "direct" : "grid");
+    EXPECT_EQ(CountWith(with, "Lost"), 0u);
+    EXPECT_GT(CountWith(with, " enter "), 3u);
+  }
 }
 
 }  // namespace
