@@ -39,13 +39,11 @@ class State {
   engine::Routine ExitRoutine(std::function<void()> callback);
   /// Lists the parts that have frame work, in update order, and notes the list sizes read.
   void PlanFrameParts();
-  /// Whether the lists of behaviours and transitions (and their conditions) still have the
-  /// sizes the plan was made from.
-  bool PlanFits() const;
 
   StateMachine* stateMachine;
   std::vector<IStatePart*> frameParts;  // behaviours, then conditions, whose OnUpdate does work
-  std::vector<size_t> plannedSizes;     // behaviours, transitions, then each one's conditions
+  size_t plannedBehaviors = 0;          // the sizes of the lists the plan was made from
+  size_t plannedTransitions = 0;
 };
 
 }  // namespace Core::States

@@ -35,7 +35,6 @@ State::State(const StateData& data, StateMachine* stateMachine) : stateMachine(s
   size_t parts = behaviors.size();
   for (const StateTransition& t : transitions) parts += t.conditions.size();
   frameParts.reserve(parts);
-  plannedSizes.reserve(transitions.size() + 2);
 }
 
 void State::Enter() {
@@ -47,33 +46,23 @@ void State::Enter() {
 
 void State::PlanFrameParts() {
   frameParts.clear();
-  plannedSizes.clear();
-  plannedSizes.push_back(behaviors.size());
-  plannedSizes.push_back(transitions.size());
+  plannedBehaviors = behaviors.size();
+  plannedTransitions = transitions.size();
   for (const auto& behavior : behaviors)
     if (behavior->HasFrameUpdate()) frameParts.push_back(behavior.get());
-  for (const StateTransition& t : transitions) {
-    plannedSizes.push_back(t.conditions.size());
+  for (const StateTransition& t : transitions)
     for (StateCondition* condition : t.conditions)
       if (condition->HasFrameUpdate()) frameParts.push_back(condition);
-  }
-}
-
-bool State::PlanFits() const {
-  if (plannedSizes.size() != transitions.size() + 2 || plannedSizes[0] != behaviors.size() ||
-      plannedSizes[1] != transitions.size())
-    return false;
-  for (size_t i = 0; i < transitions.size(); ++i)
-    if (plannedSizes[i + 2] != transitions[i].conditions.size()) return false;
-  return true;
 }
 
 void State::ManualUpdate() {
   // Only the parts with frame work are called, in the order of a full walk (behaviours, then each
   // transition's conditions), so what runs and in which order is as if every part were called.
-  // Whether a part has frame work is a fact of its type (an empty, final OnUpdate); the lists are
-  // public, so a plan whose sizes no longer fit them is made again before it is used.
-  if (!PlanFits()) PlanFrameParts();
+  // Whether a part has frame work is a fact of its type (an empty, final OnUpdate). The plan is
+  // made at every entry; the state's lists are public, so one whose sizes no longer fit them is
+  // made again before it is used. A runtime transition's conditions are its own copies, made
+  // with the state, and are read at entry.
+  if (behaviors.size() != plannedBehaviors || transitions.size() != plannedTransitions) PlanFrameParts();
   // An OnUpdate may change the machine's state; a self-transition then plans this state again
   // with the same parts. The index walk stays valid either way, as the full walk did.
   for (size_t i = 0; i < frameParts.size(); ++i) frameParts[i]->OnUpdate();

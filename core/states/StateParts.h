@@ -73,7 +73,11 @@ class StateTransition : public IStatePart {
   void OnUpdate() override;
   void OnExit() override;
   /// True when every condition is done, asking them in order and stopping at the first that is not.
-  bool AllConditionsDone() const;
+  bool AllConditionsDone() const {
+    for (StateCondition* condition : conditions)
+      if (!condition->IsDone()) return false;
+    return true;
+  }
 
   template <class V>
   void Fields(V& v) {
