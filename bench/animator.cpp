@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/EngineLibrary.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -68,6 +70,26 @@ void BM_AnimatorsFrame(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnimatorsFrame)->Arg(100)->Arg(1000);
+
+// A curve evaluated at a moving time, as the chains' wave and tail effects do per unit: two keys
+// (the content's curves) and five. The time is for 64 evaluations.
+void BM_CurveEvaluate(benchmark::State& state) {
+  std::vector<Keyframe> keys;
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) keys.emplace_back(static_cast<float>(i) / static_cast<float>(n - 1), i % 2 ? 1.0f : 0.25f);
+  const AnimationCurve curve(keys);
+  float t = 0.0f, sum = 0.0f;
+  for (auto _ : state) {
+    for (int i = 0; i < 64; ++i) {
+      t += 0.0173f;
+      if (t > 1.0f) t -= 1.0f;
+      sum += curve.Evaluate(t);
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations() * 64);
+}
+BENCHMARK(BM_CurveEvaluate)->Arg(2)->Arg(5);
 
 }  // namespace
 

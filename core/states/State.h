@@ -23,7 +23,7 @@ class State {
 
   /// Conditions OnEnter (transition order, condition order), then behaviours OnEnter.
   void Enter();
-  /// Behaviours OnUpdate, then conditions OnUpdate.
+  /// Behaviours OnUpdate, then conditions OnUpdate (parts without frame work are skipped).
   void ManualUpdate();
   /// Conditions OnExit at once; then, once every behaviour can exit (checked once per frame on the
   /// routine runner), behaviours OnExit and the callback. Nothing more is called once the machine
@@ -37,8 +37,13 @@ class State {
 
  private:
   engine::Routine ExitRoutine(std::function<void()> callback);
+  /// Lists the parts that have frame work, in update order, and notes the list sizes read.
+  void PlanFrameParts();
 
   StateMachine* stateMachine;
+  std::vector<IStatePart*> frameParts;  // behaviours, then conditions, whose OnUpdate does work
+  size_t plannedBehaviors = 0;          // the sizes of the lists the plan was made from
+  size_t plannedTransitions = 0;
 };
 
 }  // namespace Core::States

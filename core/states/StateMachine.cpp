@@ -31,16 +31,41 @@ State::State(const StateData& data, StateMachine* stateMachine) : stateMachine(s
     copy->Initialize(stateMachine);
     behaviors.push_back(std::move(copy));
   }
+  // Room for the frame plan made at every entry: entering a state allocates nothing.
+  size_t parts = behaviors.size();
+  for (const StateTransition& t : transitions) parts += t.conditions.size();
+  frameParts.reserve(parts);
 }
 
 void State::Enter() {
+  // The plan is made afresh at every entry, so parts swapped in between two entries are seen.
+  PlanFrameParts();
   for (size_t i = 0; i < transitions.size(); ++i) transitions[i].OnEnter();
   for (size_t i = 0; i < behaviors.size(); ++i) behaviors[i]->OnEnter();
 }
 
+void State::PlanFrameParts() {
+  frameParts.clear();
+  plannedBehaviors = behaviors.size();
+  plannedTransitions = transitions.size();
+  for (const auto& behavior : behaviors)
+    if (behavior->HasFrameUpdate()) frameParts.push_back(behavior.get());
+  for (const StateTransition& t : transitions)
+    for (StateCondition* condition : t.conditions)
+      if (condition->HasFrameUpdate()) frameParts.push_back(condition);
+}
+
 void State::ManualUpdate() {
-  for (size_t i = 0; i < behaviors.size(); ++i) behaviors[i]->OnUpdate();
-  for (size_t i = 0; i < transitions.size(); ++i) transitions[i].OnUpdate();
+  // Only the parts with frame work are called, in the order of a full walk (behaviours, then each
+  // transition's conditions), so what runs and in which order is as if every part were called.
+  // Whether a part has frame work is a fact of its type (an empty, final OnUpdate). The plan is
+  // made at every entry; the state's lists are public, so one whose sizes no longer fit them is
+  // made again before it is used. A runtime transition's conditions are its own copies, made
+  // with the state, and are read at entry.
+  if (behaviors.size() != plannedBehaviors || transitions.size() != plannedTransitions) PlanFrameParts();
+  // An OnUpdate may change the machine's state; a self-transition then plans this state again
+  // with the same parts. The index walk stays valid either way, as the full walk did.
+  for (size_t i = 0; i < frameParts.size(); ++i) frameParts[i]->OnUpdate();
 }
 
 void State::Exit(std::function<void()> callback) {

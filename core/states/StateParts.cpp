@@ -36,11 +36,4 @@ void StateTransition::OnExit() {
   for (size_t i = 0; i < conditions.size(); ++i) conditions[i]->OnExit();
 }
 
-bool StateTransition::AllConditionsDone() const {
-  for (size_t i = 0; i < conditions.size(); ++i) {
-    if (!conditions[i]->IsDone()) return false;
-  }
-  return true;
-}
-
 }  // namespace Core::States

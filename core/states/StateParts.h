@@ -34,6 +34,9 @@ class IStatePart {
   virtual void OnEnter() = 0;
   virtual void OnUpdate() = 0;
   virtual void OnExit() = 0;
+  /// Whether OnUpdate does anything. A part whose OnUpdate is empty (and final, so no derived
+  /// part can give it work) answers false and the state leaves it out of its per-frame walk.
+  virtual bool HasFrameUpdate() const { return true; }
 };
 
 /// What a state does. A template asset; every machine works on its own copies.
@@ -70,7 +73,11 @@ class StateTransition : public IStatePart {
   void OnUpdate() override;
   void OnExit() override;
   /// True when every condition is done, asking them in order and stopping at the first that is not.
-  bool AllConditionsDone() const;
+  bool AllConditionsDone() const {
+    for (StateCondition* condition : conditions)
+      if (!condition->IsDone()) return false;
+    return true;
+  }
 
   template <class V>
   void Fields(V& v) {

@@ -14,7 +14,8 @@ class UnitEnabledCondition : public Core::States::StateCondition {
   static constexpr std::string_view TypeName = "Core.Characters.States.Conditions.UnitEnabledCondition";
   void Initialize(Core::States::StateMachine* stateMachine) override { unit = BindChainUnit<IUnit>(stateMachine); }
   void OnEnter() override {}
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool IsDone() override { return isDone = unit && !unit->IsDisabled(); }
   template <class V>

@@ -17,7 +17,9 @@ class UnitNoHealthCondition : public Core::States::StateCondition {
   }
   void OnEnter() override { isDone = false; }
   void OnUpdate() override {
-    if (chainUnit && chainUnit->HealthProvider() && chainUnit->HealthProvider()->Value() <= 0.1f) isDone = true;
+    // Once latched nothing can unset it before the next entry, so the health is not read again.
+    if (isDone || !chainUnit) return;
+    if (auto* health = chainUnit->HealthProvider(); health && health->Value() <= 0.1f) isDone = true;
   }
   void OnExit() override {}
   bool IsDone() override { return isDone; }

@@ -68,7 +68,14 @@ float AnimationCurve::Evaluate(float time) const {
   if (std::isnan(time)) return first.value;
   if (time < first.time) time = WrapTime(time, first.time, last.time, preWrapMode);
   if (time > last.time) time = WrapTime(time, first.time, last.time, postWrapMode);
-  // The segment [k0, k1] holding time: k1 is the first key later than time.
+  // The segment [k0, k1] holding time: k1 is the first key later than time. With two keys (most
+  // curves) the three outcomes of that search are told apart directly, with the same
+  // comparisons, so the result is the same for any keys and times.
+  if (keys.size() == 2) {
+    if (time < first.time) return first.value;
+    if (time < last.time) return Hermite(first, last, time);
+    return last.value;
+  }
   auto next = std::upper_bound(keys.begin(), keys.end(), Keyframe(time, 0.0f), EarlierKey);
   if (next == keys.end()) return last.value;
   if (next == keys.begin()) return first.value;

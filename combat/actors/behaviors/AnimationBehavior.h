@@ -34,7 +34,8 @@ class AnimationBehavior : public Core::States::StateBehavior {
     }
     release.Start(hasReleaseTime, releaseTime);
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool CanExit() override { return release.CanExit(); }
 

@@ -33,7 +33,8 @@ class AudioHitSoundBehavior : public Core::States::StateBehavior {
     hit = damageable->OnHit.Subscribe(
         [this](Core::Interactions::Damageable::Damageable&, Core::Characters::Interactions::Damageable::IDamageData&) { OnHit(); });
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override { hit.Reset(); }
   bool CanExit() override { return true; }
 

@@ -37,7 +37,8 @@ class AudioSoundBehavior : public Core::States::StateBehavior {
     if (invokeType == InvokeType::InvokeOnEnterState) Play();
     release.Start(hasReleaseTime, releaseTime);
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {
     if (invokeType == InvokeType::InvokeOnExitState) Play();
     if (stopOnExit) {

@@ -32,7 +32,8 @@ class CameraShakeBehavior : public Core::States::StateBehavior {
     }
     release.Start(hasReleaseTime, releaseTime);
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool CanExit() override { return release.CanExit(); }
 

@@ -19,7 +19,8 @@ class DestroyBehavior : public Core::States::StateBehavior {
   void OnEnter() override {
     if (auto* t = owner.Get()) engine::Destroy(t->gameObject());
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool CanExit() override { return true; }
   template <class V>

@@ -34,7 +34,8 @@ class HealthPaintBehaviorBase : public Core::States::StateBehavior {
       changeShaderRoutine = engine::StartRoutine(Change());
     });
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {
     changed.Reset();
     engine::StopRoutine(changeShaderRoutine);

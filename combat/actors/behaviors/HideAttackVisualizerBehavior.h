@@ -27,7 +27,8 @@ class HideAttackVisualizerBehavior : public Core::States::StateBehavior {
       if (auto* live = held.Get()) engine::Destroy(live->gameObject());
     });
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool CanExit() override { return true; }
   template <class V>

@@ -31,7 +31,8 @@ class HitAnimationBehavior : public Core::States::StateBehavior {
     });
     death = damageable->OnDeath().Subscribe([this](IDamageable&) { hit.Reset(); });
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {
     hit.Reset();
     death.Reset();

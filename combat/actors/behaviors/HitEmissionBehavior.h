@@ -35,7 +35,8 @@ class HitEmissionBehavior : public Core::States::StateBehavior {
 
   void Initialize(Core::States::StateMachine* machine) override;
   void OnEnter() override;
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override;
   bool CanExit() override { return true; }
   bool IsFlashing() const;

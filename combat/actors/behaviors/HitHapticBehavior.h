@@ -19,7 +19,8 @@ class HitHapticBehavior : public Core::States::StateBehavior {
     hit = damageable->OnHit.Subscribe(
         [](Core::Interactions::Damageable::Damageable&, Core::Characters::Interactions::Damageable::IDamageData&) { PlayHaptic(); });
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override { hit.Reset(); }
   bool CanExit() override { return true; }
   static void PlayHaptic() { haptics::Haptics::LightTap(); }

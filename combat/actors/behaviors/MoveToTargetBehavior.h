@@ -21,7 +21,8 @@ class MoveToTargetBehavior : public Core::States::StateBehavior {
   void OnEnter() override {
     if (animationProvider) animationProvider->Play(animationData);
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool CanExit() override { return true; }
   template <class V>

@@ -30,7 +30,8 @@ class RangeNonTargetAutoAttackBehavior : public Core::States::StateBehavior {
 
   void Initialize(Core::States::StateMachine* machine) override;
   void OnEnter() override;
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override;
   bool CanExit() override { return canExit; }
 

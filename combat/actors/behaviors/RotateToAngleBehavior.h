@@ -29,7 +29,8 @@ class RotateToAngleBehavior : public Core::States::StateBehavior {
     canExit = !hasReleaseTime;
     SetRotation();
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override { rotationTween.Kill(); }
   bool CanExit() override { return canExit; }
   void SetRotation();

@@ -19,7 +19,8 @@ class SetInactiveBehavior : public Core::States::StateBehavior {
   void OnEnter() override {
     if (auto* t = owner.Get()) t->gameObject()->SetActive(false);
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool CanExit() override { return true; }
   template <class V>

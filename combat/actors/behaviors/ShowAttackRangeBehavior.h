@@ -38,7 +38,8 @@ class ShowAttackRangeBehavior : public Core::States::StateBehavior {
     SetRange(made);
     made->Show(nullptr);
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool CanExit() override { return true; }
   Core::Weapons::AttackRangeVisualizer* Visualizer() const { return rangeVisualizer.Get(); }

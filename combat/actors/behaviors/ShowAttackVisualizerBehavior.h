@@ -26,7 +26,8 @@ class ShowAttackVisualizerBehavior : public Core::States::StateBehavior {
     attackVisualizer = made;
     made->Show(nullptr);
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool CanExit() override { return true; }
   AttackVisualizer* Visualizer() const { return attackVisualizer.Get(); }

@@ -35,7 +35,8 @@ class SpawnInParentBehavior : public Core::States::StateBehavior {
     made->transform()->SetRotation(engine::Quaternion::Euler(p->eulerAngles() + spawnRotationOffset));
     item = made;
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool CanExit() override { return true; }
   engine::GameObject* Item() const { return item.Get(); }

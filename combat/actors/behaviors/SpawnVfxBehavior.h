@@ -34,7 +34,8 @@ class SpawnVfxBehavior : public Core::States::StateBehavior {
   void OnEnter() override {
     if (invokeType == InvokeType::InvokeOnEnterState && (canRepeat || !vfx.Get())) SpawnCall();
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override;
   bool CanExit() override { return true; }
   engine::ParticleSystem* Vfx() const { return vfx.Get(); }

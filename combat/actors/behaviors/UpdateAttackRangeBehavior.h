@@ -28,7 +28,8 @@ class UpdateAttackRangeBehavior : public Core::States::StateBehavior {
     if (auto* weapon = weaponProvider->GetWeapon()) SetRange(weapon->Data());
     added = weaponProvider->OnWeaponAdded().Subscribe([this](Core::Weapons::Weapon& w) { SetRange(w.Data()); });
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override { added.Reset(); }
   bool CanExit() override { return true; }
   template <class V>

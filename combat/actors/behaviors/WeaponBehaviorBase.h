@@ -17,7 +17,8 @@ class WeaponBehaviorBase : public Core::States::StateBehavior {
     Core::Weapons::IWeaponOwner* weaponOwner = nullptr;
     if (machine->TryGetFromContext(weaponOwner)) weaponProvider = weaponOwner->WeaponProvider();
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
 
  protected:
   WeaponBehaviorBase() = default;

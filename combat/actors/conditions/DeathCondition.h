@@ -21,7 +21,8 @@ class DeathCondition : public Core::States::StateCondition {
       isDead = true;
     });
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override { death.Reset(); }
   bool IsDone() override { return isDead; }
 

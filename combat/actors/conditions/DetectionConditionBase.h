@@ -36,7 +36,8 @@ class DetectionConditionBase : public Core::States::StateCondition {
       if (T* t = Living(&d)) std::erase_if(detectedTargets, [t](const engine::Ref<T>& r) { return r.Get() == t; });
     });
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {
     detected.Reset();
     missed.Reset();

@@ -21,7 +21,8 @@ class GameLevelStateChangeCondition : public Core::States::StateCondition {
     changed = Core::Level::ILevelsManager::OnLevelStateChanged.Subscribe([this](LevelState s) { isDone = s == levelState; });
   }
   void OnEnter() override {}
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override {}
   bool IsDone() override { return isDone; }
 

@@ -29,7 +29,8 @@ class TimeCondition : public Core::States::StateCondition {
 
   void Initialize(Core::States::StateMachine*) override { isFirstTime = true; }
   void OnEnter() override;
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   void OnExit() override;
   bool IsDone() override { return isDone; }
 

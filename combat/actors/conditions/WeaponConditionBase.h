@@ -12,7 +12,8 @@ class WeaponConditionBase : public Core::States::StateCondition {
     Core::Weapons::IWeaponOwner* owner = nullptr;
     if (machine->TryGetFromContext(owner)) weaponProvider = owner->WeaponProvider();
   }
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
 
  protected:
   WeaponConditionBase() = default;

@@ -8,7 +8,8 @@ namespace Core::Characters::States::Behaviors {
 
 class UnitStateBehavior : public Core::States::StateBehavior {
  public:
-  void OnUpdate() override {}
+  void OnUpdate() final {}
+  bool HasFrameUpdate() const final { return false; }
   bool CanExit() override { return canExit; }
 
  protected:

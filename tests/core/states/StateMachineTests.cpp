@@ -34,8 +34,10 @@ class IHealthOwner : public IContextProperty {
 class TracedBehavior : public StateBehavior {
  public:
   std::shared_ptr<Switch> canExit = std::make_shared<Switch>(Switch{true});
+  std::shared_ptr<Switch> idle = std::make_shared<Switch>();  // says it has no frame work
   int entered = 0;  // per copy
   IHealthOwner* health = nullptr;
+  bool HasFrameUpdate() const override { return !idle->value; }
   void Initialize(StateMachine* machine) override {
     trace.push_back(name + ".init");
     machine->TryGetFromContext(health);
@@ -53,12 +55,15 @@ class TracedBehavior : public StateBehavior {
   template <class V>
   void Fields(V& v) {
     v("canExit", canExit);
+    v("idle", idle);
   }
 };
 
 class TracedCondition : public StateCondition {
  public:
   std::shared_ptr<Switch> done = std::make_shared<Switch>();
+  std::shared_ptr<Switch> idle = std::make_shared<Switch>();  // says it has no frame work
+  bool HasFrameUpdate() const override { return !idle->value; }
   void Initialize(StateMachine*) override { trace.push_back(name + ".init"); }
   void OnEnter() override { trace.push_back(name + ".enter"); }
   void OnUpdate() override { trace.push_back(name + ".update"); }
@@ -69,6 +74,7 @@ class TracedCondition : public StateCondition {
   }  template <class V>
   void Fields(V& v) {
     v("done", done);
+    v("idle", idle);
   }
 };
 
@@ -180,6 +186,61 @@ TEST_F(StateMachineTest, EnterUpdateExitOrderAndTheHeldExit) {
                                                "bt.enter", "ct.isDone"}));
   EXPECT_EQ(m->currentStateData, T);
   EXPECT_FALSE(m->IsTransitionProceed());
+}
+
+TEST_F(StateMachineTest, PartsWithoutFrameWorkAreSkippedAndTheOthersKeepTheirOrder) {
+  auto* S = Asset<StateData>("S");
+  auto* T = Asset<StateData>("T");
+  auto* U = Asset<StateData>("U");
+  auto* b1 = Asset<TracedBehavior>("b1");
+  auto* b2 = Asset<TracedBehavior>("b2");
+  auto* b3 = Asset<TracedBehavior>("b3");
+  auto* c1 = Asset<TracedCondition>("c1");
+  auto* c2 = Asset<TracedCondition>("c2");
+  auto* c3 = Asset<TracedCondition>("c3");
+  b1->idle->value = b3->idle->value = c1->idle->value = true;
+  S->behaviors = {b1, b2, b3};
+  S->transitions.emplace_back(T, std::vector<StateCondition*>{c1, c2});
+  S->transitions.emplace_back(U, std::vector<StateCondition*>{c3});
+  TestMachine* m = MakeMachine(S, {S, T, U});
+  m->Initialize();
+  // Skipped parts are still entered, asked whether they are done and exited.
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b2.update", "c2.update", "c3.update", "c1.isDone", "c3.isDone"}));
+  c1->done->value = c2->done->value = true;
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b2.update", "c2.update", "c3.update", "c1.isDone", "c2.isDone",
+                                               "c1.exit", "c2.exit", "c3.exit", "b1.canExit", "b2.canExit",
+                                               "b3.canExit", "b1.exit", "b2.exit", "b3.exit"}));
+  EXPECT_EQ(m->currentStateData, T);
+}
+
+TEST_F(StateMachineTest, PartsAddedOrRemovedWhileTheStateIsCurrentAreSeenAtTheNextFrame) {
+  auto* S = Asset<StateData>("S");
+  auto* T = Asset<StateData>("T");
+  auto* b1 = Asset<TracedBehavior>("b1");
+  auto* b2 = Asset<TracedBehavior>("b2");
+  auto* extra = Asset<TracedBehavior>("extra");
+  auto* c1 = Asset<TracedCondition>("c1");
+  auto* c2 = Asset<TracedCondition>("c2");
+  S->behaviors = {b1, b2};
+  S->transitions.emplace_back(T, std::vector<StateCondition*>{c1});
+  TestMachine* m = MakeMachine(S, {S, T});
+  m->Initialize();
+  State* state = m->currentState;
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b1.update", "b2.update", "c1.update", "c1.isDone"}));
+
+  state->behaviors.push_back(engine::CloneAsset(*extra));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b1.update", "b2.update", "extra.update", "c1.update", "c1.isDone"}));
+
+  // A removed part is freed at once: it must not be called again (the sanitizer build sees it).
+  state->behaviors.erase(state->behaviors.begin());
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b2.update", "extra.update", "c1.update", "c1.isDone"}));
+
+  std::unique_ptr<StateCondition> copy = engine::CloneAsset<StateCondition>(*c2);
+  state->transitions.emplace_back(T, std::vector<StateCondition*>{copy.get()});
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b2.update", "extra.update", "c1.update", "c2.update", "c1.isDone",
+                                               "c2.isDone"}));
+  state->transitions.pop_back();
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"b2.update", "extra.update", "c1.update", "c1.isDone"}));
 }
 
 TEST_F(StateMachineTest, AnExitThatCanEndAtOnceEntersInTheSameLateStep) {

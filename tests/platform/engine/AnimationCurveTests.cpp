@@ -43,6 +43,36 @@ TEST(AnimationCurve, FactoryShapes) {
   EXPECT_FLOAT_EQ(AnimationCurve::Linear(1.0f, 2.0f, 1.0f, 5.0f).Evaluate(7.0f), 2.0f);
 }
 
+TEST(AnimationCurve, TwoKeysGiveExactlyTheValuesOfThatSegmentInALongerCurve) {
+  // A two-key curve picks its segment without a search; a longer curve whose first segment is
+  // the same pair must give bit-identical values inside it, and the ends hold the key values.
+  const Keyframe pairs[][2] = {
+      {Keyframe(0.0f, 0.0f), Keyframe(1.0f, 1.0f)},
+      {Keyframe(0.0f, 0.0f, 0.0f, 1.0f), Keyframe(1.0f, 1.0f, 1.0f, 0.0f)},
+      {Keyframe(-0.3f, 2.5f, 0.0f, -4.0f), Keyframe(1.7f, -1.25f, 3.0f, 0.0f)},
+      {Keyframe(0.0f, 1.0f, 0.0f, Mathf::Infinity), Keyframe(1.0f, 5.0f)},
+  };
+  const float fractions[] = {0.0f, 1e-6f, 0.1f, 0.25f, 0.5f, 0.7f, 0.999f};
+  for (const auto& pair : pairs) {
+    AnimationCurve two({pair[0], pair[1]});
+    AnimationCurve longer({pair[0], pair[1], Keyframe(pair[1].time + 5.0f, 42.0f)});
+    for (float f : fractions) {
+      const float t = pair[0].time + (pair[1].time - pair[0].time) * f;
+      EXPECT_EQ(two.Evaluate(t), longer.Evaluate(t)) << "t=" << t;
+    }
+    EXPECT_EQ(two.Evaluate(pair[1].time), pair[1].value);
+    EXPECT_EQ(two.Evaluate(pair[0].time - 1.0f), pair[0].value);
+    EXPECT_EQ(two.Evaluate(pair[1].time + 1.0f), pair[1].value);
+  }
+  // Keys written in place take effect at once (nothing about them is kept between calls).
+  AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.5f);
+  curve.keys[1].value = 3.0f;
+  curve.keys[1].inTangent = 3.0f;
+  curve.keys[0].outTangent = 3.0f;
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1.5f);
+}
+
 TEST(AnimationCurve, WrapModesOutsideTheKeys) {
   AnimationCurve clamp = AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 4.0f);
   EXPECT_FLOAT_EQ(clamp.Evaluate(-5.0f), 0.0f);
