@@ -99,6 +99,7 @@ struct State {
     enters.reserve(128);
     freeSlots.reserve(128);
     found.reserve(128);
+    corners.reserve(PhysicsWorld::kDirectLimit);  // a world walked directly has at most that many
   }
 };
 
