@@ -38,6 +38,7 @@ std::vector<void*>* Kept() {
   return kept;
 }
 
+constexpr std::size_t kFirstRoom = 256;
 /// Blocks of each class made from the heap so far (and kept for the life of the process).
 std::size_t made[kClasses] = {};
 
@@ -49,10 +50,11 @@ void* BlockPool::Allocate(std::size_t bytes) {
   std::vector<void*>& kept = Kept()[c];
   if (kept.empty()) {
     // The kept list gets room for every block of its class here, as a block is made, so that
-    // giving blocks back (often in a frame that only ends tweens) never grows it. Room is made
+    // giving blocks back (often in a frame that only ends tweens) never grows it; it starts
+    // with room for a busy scene's blocks, so that a new block seldom needs more. Room is made
     // first: when that fails, no block is lost.
     const std::size_t blocks = made[c] + 1;
-    if (kept.capacity() < blocks) kept.reserve(std::max(blocks, 2 * kept.capacity()));
+    if (kept.capacity() < blocks) kept.reserve(std::max({blocks, 2 * kept.capacity(), kFirstRoom}));
     void* block = ::operator new(SizeOf(c));
     made[c] = blocks;
     return block;

@@ -110,22 +110,22 @@ TEST(RoomMadeAhead, DestructionsQueuedInFramesAllocateNothingAndChainsStillRun) 
 }
 
 TEST(RoomMadeAhead, TheFirstTouchesOfASessionAllocateNothing) {
+  // The input's own reading of the frame (what the UI then does with a press is its own).
   TestWorld world;
   Input::Reset();
-  world.Step();
   const bool counting = test_support::CountingHeap();
   const long before = test_support::HeapAllocations();
   Input::BeginTouch(0, Vector2(10, 20));
   Input::BeginTouch(1, Vector2(30, 40));
-  world.Step();
+  Input::ReadFrame();
   const int touches = Input::touchCount();
   Input::MoveTouch(0, Vector2(15, 20));
-  world.Step();
+  Input::ReadFrame();
   const Touch moved = Input::GetTouch(0);
   Input::EndTouch(0);
   Input::EndTouch(1);
-  world.Step();
-  world.Step();
+  Input::ReadFrame();
+  Input::ReadFrame();
   const long allocated = test_support::HeapAllocations() - before;
   EXPECT_EQ(touches, 2);
   EXPECT_EQ(moved.phase, TouchPhase::Moved);

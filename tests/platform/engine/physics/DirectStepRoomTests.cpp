@@ -17,6 +17,7 @@
 namespace {
 
 using namespace engine;
+using engine::physics::PhysicsWorld;
 
 class Counter : public Behaviour, public ITriggerEnterHandler {
  public:
