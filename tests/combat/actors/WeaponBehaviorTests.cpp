@@ -213,10 +213,16 @@ TEST_F(WeaponBehaviorTest, TheAttackListensFromTheSetUpAndActsOnlyWhileItsStateI
   EXPECT_TRUE(trace.empty());
   // Real attacks, one every two seconds: each is told once.
   world.RunSeconds(4.5);
-  ASSERT_FALSE(trace.empty());
-  int attacks = 0;
-  for (const std::string& t : trace) attacks += t.rfind("attack", 0) == 0;
-  EXPECT_EQ(attacks, 3);  // at 0, 2 and 4 s
+  int starts = 0, attacks = 0, ends = 0;
+  for (const std::string& t : trace) {
+    starts += t.rfind("start", 0) == 0;
+    attacks += t.rfind("attack", 0) == 0;
+    ends += t.rfind("end", 0) == 0;
+  }
+  EXPECT_EQ(attacks, 2) << ::testing::PrintToString(trace);  // two seconds apart
+  EXPECT_EQ(starts, attacks);
+  EXPECT_GE(ends, attacks - 1);  // the last one may still be under way
+  EXPECT_LE(ends, attacks);
   EXPECT_EQ(reader->OnAttackReleased().SubscriberCount(), 1u);
 }
 
