@@ -29,6 +29,9 @@ struct ComponentKind {
 };
 /// Target types get indices from 0 in the order they are first asked about.
 int NextCastIndex();
+/// Makes room in `kind` for `index` and for every index issued so far, with room to spare for
+/// indices issued later, so that a kind grows seldom and mostly when it is first made.
+void GrowKind(ComponentKind& kind, size_t index);
 template <class T>
 int CastIndex() {
   static const int index = NextCastIndex();
@@ -160,7 +163,7 @@ T* detail::ComponentAs(Component* c) {
   } else {
     ComponentKind& kind = KindOf(*c);
     const size_t index = static_cast<size_t>(CastIndex<std::remove_cv_t<T>>());
-    if (index >= kind.offsets.size()) kind.offsets.resize(index + 1, ComponentKind::unknown);
+    if (index >= kind.offsets.size()) GrowKind(kind, index);
     int32_t& offset = kind.offsets[index];
     if (offset == ComponentKind::unknown) {
       // The parts of a complete object lie at the same offsets in every object of its type.

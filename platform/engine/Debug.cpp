@@ -23,7 +23,10 @@ struct LogState {
   bool capture = true;
   bool console = true;
   std::unique_ptr<std::ofstream> file;
-  std::map<int, std::function<void(const LogEntry&)>> listeners;
+  // Each listener's function lives apart from the map, so that a write can hold the ones it
+  // calls (a snapshot in a kept list) without copying them.
+  std::map<int, std::shared_ptr<std::function<void(const LogEntry&)>>> listeners;
+  std::vector<std::shared_ptr<std::function<void(const LogEntry&)>>> calling;
   int nextListener = 0;
   bool inListener = false;
 };
@@ -128,13 +131,17 @@ void Debug::Write(LogType type, std::string_view text, const Object* context) {
   }
   if (!s.listeners.empty() && !s.inListener) {
     s.inListener = true;
-    auto copy = s.listeners;
-    for (auto& [id, fn] : copy) {
+    // The listeners of the moment of the write, in the order they were added: one removed or
+    // added by a listener meanwhile is still called, or not yet. No write nests here.
+    s.calling.clear();
+    for (auto& [id, fn] : s.listeners) s.calling.push_back(fn);
+    for (const auto& fn : s.calling) {
       try {
-        fn(e);
+        (*fn)(e);
       } catch (...) {
       }
     }
+    s.calling.clear();
     s.inListener = false;
   }
   if (s.capture) s.lines.push_back(std::move(e));
@@ -206,7 +213,8 @@ void Debug::CloseLogFile() { L().file.reset(); }
 
 int Debug::AddListener(std::function<void(const LogEntry&)> listener) {
   int id = ++L().nextListener;
-  L().listeners[id] = std::move(listener);
+  L().listeners[id] = std::make_shared<std::function<void(const LogEntry&)>>(std::move(listener));
+  L().calling.reserve(L().listeners.size());
   return id;
 }
 void Debug::RemoveListener(int id) { L().listeners.erase(id); }

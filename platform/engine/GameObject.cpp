@@ -20,14 +20,26 @@ namespace engine {
 // ---------------------------------------------------------------- Component / Behaviour
 
 namespace detail {
-int NextCastIndex() {
-  static int next = 0;
-  return next++;
+namespace {
+int castIndices = 0;
+/// Spare slots a kind gets beyond the indices issued: types first asked about later (often in
+/// the middle of a stage) then find their slot without the kind's list growing in that frame.
+constexpr size_t spareCastSlots = 32;
+}  // namespace
+
+int NextCastIndex() { return castIndices++; }
+
+void GrowKind(ComponentKind& kind, size_t index) {
+  const size_t need = std::max(index + 1, static_cast<size_t>(castIndices));
+  kind.offsets.resize(need + spareCastSlots, ComponentKind::unknown);
 }
 
 ComponentKind& KindOfType(const Component& c) {
   static std::unordered_map<std::type_index, ComponentKind> kinds;
-  c.kind = &kinds[std::type_index(typeid(c))];
+  auto [it, made] = kinds.try_emplace(std::type_index(typeid(c)));
+  // A new kind gets its room now, with the map entry, rather than at its first cast.
+  if (made) GrowKind(it->second, 0);
+  c.kind = &it->second;
   return *c.kind;
 }
 }  // namespace detail

@@ -153,6 +153,9 @@ class GameObject final : public Object {
   GameObject* parent() const { return parentObject; }
   size_t childCount() const { return children.size(); }
   GameObject* GetChild(size_t i) const { return i < children.size() ? children[i].get() : nullptr; }
+  /// Makes room for `count` children, so that adding them later allocates nothing (a holder
+  /// that children come back to, such as the pool's root).
+  void ReserveChildren(size_t count) { children.reserve(count); }
   /// The child path "a/b/c" below this object, or nullptr.
   GameObject* FindChild(std::string_view path) const;
   /// "root/child/grandchild" from the scene root.

@@ -215,6 +215,18 @@ RoutineHandle Routines::Start(Routine routine, Behaviour* host) {
   return h;
 }
 
+void Routines::Prepare(Behaviour* host, size_t count) {
+  Registry& r = Reg();
+  // States are taken from the spare list by Start and come back to it through Compact, so the
+  // list's size is the number of routines that can start before a state must be made. Other
+  // routines may start before the prepared ones (state changes, effects of the same frame):
+  // a few more states wait for those.
+  constexpr size_t kMargin = 8;
+  while (r.spare.size() < count + kMargin) r.spare.push_back(std::make_unique<RoutineState>());
+  if (r.all.capacity() < r.all.size() + count) r.all.reserve(std::max(r.all.size() + count, 2 * r.all.capacity()));
+  if (host && host->routines.capacity() < host->routines.size() + count) host->routines.reserve(host->routines.size() + count);
+}
+
 void Routines::Stop(RoutineHandle handle) {
   if (!handle) return;
   RoutineState* s = Find(handle.id);

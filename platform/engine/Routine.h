@@ -122,6 +122,11 @@ class Routines {
   static void Stop(RoutineHandle handle);
   static bool IsRunning(RoutineHandle handle);
   static void StopAllOf(Behaviour* host);
+  /// Makes room now for `count` routines to be started later on `host` (which may be null):
+  /// states waiting for reuse, places in the lists, so that starting them allocates nothing
+  /// but (at most) their frames. A behaviour made in play and starting its routines in its first
+  /// frames calls this where it is made.
+  static void Prepare(Behaviour* host, size_t count);
   /// Resumes routines whose waits are over (not end-of-frame waits).
   static void Update();
   static void UpdateEndOfFrame();

@@ -57,6 +57,12 @@ struct WorldState {
   std::vector<Behaviour*> pendingStart;
   std::vector<Behaviour*> startBatch;  // spare list with capacity for RunStarts
   std::vector<Queued> destroyQueue;
+  std::vector<Queued> destroyBatch;  // spare list with capacity for FlushDestroyed
+  WorldState() {
+    // Room for a busy frame's destructions up front; both lists keep their capacity after.
+    destroyQueue.reserve(64);
+    destroyBatch.reserve(64);
+  }
   std::vector<Hook> hooks[kPhases];  // by order, then by when they were added
   size_t running[kPhases] = {};      // index of the hook running in each phase (while it runs)
   bool phaseRunning[kPhases] = {};
@@ -227,10 +233,17 @@ void World::FlushDestroyed() {
   // at once from inside callbacks, unless game code is still running.
   do {
     while (!w.destroyQueue.empty()) {
-      std::vector<Queued> batch;
+      // The batch takes the queued objects and the queue takes the spare list's room, so that
+      // destructions queued by the callbacks go to an empty list. A flush nested in a callback
+      // finds the spare list taken (empty, no room) and works with that; the outer flush puts
+      // its list back last.
+      std::vector<Queued> batch = std::move(w.destroyBatch);
+      w.destroyBatch.clear();
       batch.swap(w.destroyQueue);
       for (Queued& q : batch)
         if (!q.tracker->freed) detail::DestroyQueued(q.object);
+      batch.clear();
+      w.destroyBatch = std::move(batch);
     }
     if (detail::callbackDepth == 0) detail::FreeParked();
   } while (!w.destroyQueue.empty());

@@ -48,6 +48,12 @@ struct State {
   std::vector<FakeNetwork::Request> loads, shows;
   std::vector<Due> due;
   std::vector<Due> running;  // Tick's list of due work; keeps its storage from frame to frame
+  State() {
+    // Room for a session's usual work up front (a banner's refresh, a load or two), so that
+    // scheduling it in the middle of play does not grow the lists.
+    due.reserve(16);
+    running.reserve(16);
+  }
 };
 
 State& S() {
@@ -131,12 +137,16 @@ void FailDisplay(AdFormat format, const std::string& unit, ErrorInfo error, AdIn
 void LoadBanner(const std::string& unit);
 
 void ArmBannerRefresh(const std::string& unit) {
-  BannerSlot& b = Ready().banners[unit];
-  const int timer = ++b.refreshTimer;
-  After(FakeNetwork::settings.bannerRefreshSeconds, [unit, timer] {
-    auto it = S().banners.find(unit);
+  auto slot = Ready().banners.try_emplace(unit).first;
+  const int timer = ++slot->second.refreshTimer;
+  // The work names its banner by the slot's key: slots are never removed (a reset drops the
+  // scheduled work with them), and a capture this small is held inside the function, so that
+  // arming a refresh allocates nothing.
+  const std::string* key = &slot->first;
+  After(FakeNetwork::settings.bannerRefreshSeconds, [key, timer] {
+    auto it = S().banners.find(*key);
     if (it == S().banners.end() || it->second.refreshTimer != timer) return;
-    if (it->second.state.showing && it->second.state.autoRefresh) LoadBanner(unit);
+    if (it->second.state.showing && it->second.state.autoRefresh) LoadBanner(it->first);
   });
 }
 
@@ -362,9 +372,11 @@ void Mediation::ShowBanner(const std::string& adUnitId) {
   if (!b || b->state.showing) return;
   b->state.showing = true;
   if (b->state.loaded) {
-    After(0, [adUnitId] {
-      const BannerSlot& slot = S().banners[adUnitId];
-      if (slot.state.showing) Mediation::Banner.OnAdRevenuePaid.Invoke(adUnitId, slot.info);
+    // Named by the slot's key, as a refresh is (ArmBannerRefresh).
+    const std::string* key = &S().banners.find(adUnitId)->first;
+    After(0, [key] {
+      const BannerSlot& slot = S().banners[*key];
+      if (slot.state.showing) Mediation::Banner.OnAdRevenuePaid.Invoke(*key, slot.info);
     });
   }
   if (b->state.autoRefresh) ArmBannerRefresh(adUnitId);

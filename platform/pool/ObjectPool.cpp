@@ -26,6 +26,7 @@ struct PoolState {
   Ref<GameObject> root;
   std::map<uint64_t, Record> records;                    // by instance id
   std::map<uint64_t, std::vector<Ref<GameObject>>> free;  // by template id, last despawned last
+  std::map<uint64_t, size_t> copies;  // by template id: copies made (the room its free list has)
 };
 
 PoolState& S() {
@@ -90,7 +91,15 @@ GameObject* ObjectPool::Make(const GameObject* prefab, bool spawned) {
   if (!g) return nullptr;
   g->name = prefab->name;
   g->SetActive(false);
-  S().records[g->GetInstanceID()] = Record{Ref<GameObject>(g), prefab->GetInstanceID(), spawned};
+  PoolState& s = S();
+  s.records[g->GetInstanceID()] = Record{Ref<GameObject>(g), prefab->GetInstanceID(), spawned};
+  // Room for every copy to come back: the template's free list and the root's children grow
+  // here, where a copy is made, and never in the despawn of a copy (often in a busy frame of
+  // play). Copies destroyed while out keep their room; a sweep of the records forgets them.
+  const size_t copies = ++s.copies[prefab->GetInstanceID()];
+  std::vector<Ref<GameObject>>& list = s.free[prefab->GetInstanceID()];
+  if (list.capacity() < copies) list.reserve(std::max(copies, 2 * list.capacity()));
+  Root()->gameObject()->ReserveChildren(s.records.size());
   return g;
 }
 
@@ -193,6 +202,7 @@ void ObjectPool::Clear() {
       if (GameObject* g = r.Get()) engine::Destroy(g);
   s.free.clear();
   s.records.clear();
+  s.copies.clear();
 }
 
 }  // namespace pool

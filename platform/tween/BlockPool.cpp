@@ -1,5 +1,6 @@
 #include "platform/tween/BlockPool.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -37,13 +38,27 @@ std::vector<void*>* Kept() {
   return kept;
 }
 
+constexpr std::size_t kFirstRoom = 256;
+/// Blocks of each class made from the heap so far (and kept for the life of the process).
+std::size_t made[kClasses] = {};
+
 }  // namespace
 
 void* BlockPool::Allocate(std::size_t bytes) {
   const int c = ClassOf(bytes);
   if (c == kClasses) return ::operator new(bytes);
   std::vector<void*>& kept = Kept()[c];
-  if (kept.empty()) return ::operator new(SizeOf(c));
+  if (kept.empty()) {
+    // The kept list gets room for every block of its class here, as a block is made, so that
+    // giving blocks back (often in a frame that only ends tweens) never grows it; it starts
+    // with room for a busy scene's blocks, so that a new block seldom needs more. Room is made
+    // first: when that fails, no block is lost.
+    const std::size_t blocks = made[c] + 1;
+    if (kept.capacity() < blocks) kept.reserve(std::max({blocks, 2 * kept.capacity(), kFirstRoom}));
+    void* block = ::operator new(SizeOf(c));
+    made[c] = blocks;
+    return block;
+  }
   void* block = kept.back();
   kept.pop_back();
   TWEEN_UNPOISON(block, SizeOf(c));
@@ -58,7 +73,8 @@ void BlockPool::Release(void* block, std::size_t bytes) noexcept {
     return;
   }
   std::vector<void*>& kept = Kept()[c];
-  // Growing the list may fail; the block then goes back to the heap.
+  // The list has room for every block made (Allocate), so this does not grow it; should it
+  // have to and fail, the block goes back to the heap.
   try {
     kept.push_back(block);
   } catch (...) {

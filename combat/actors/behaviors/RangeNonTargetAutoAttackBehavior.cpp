@@ -20,6 +20,25 @@ void RangeNonTargetAutoAttackBehavior::Initialize(Core::States::StateMachine* ma
   if (machine->TryGetFromContext(eventsOwner)) eventsOwner->TryGetAnimationEventsReader(eventsReader);
   Core::Stats::IStatsOwner* statsOwner = nullptr;
   if (machine->TryGetFromContext(statsOwner)) statsProvider = statsOwner->StatsProvider();
+  // Subscribed here, as the machine is set up, so that the first attack (in the middle of
+  // play) makes no subscriptions; OnEnter subscribes again only if the reader changed.
+  Listen();
+}
+
+void RangeNonTargetAutoAttackBehavior::Listen() {
+  // The clip events are subscribed to once and kept (an attack state is entered for every
+  // shot); the handlers act only while the state is entered.
+  if (!eventsReader || (subscribedReader == eventsReader && started.Active())) return;
+  subscribedReader = eventsReader;
+  started = eventsReader->OnAttackStarted().Subscribe([this] {
+    if (entered) OnAttackStarted();
+  });
+  released = eventsReader->OnAttackReleased().Subscribe([this] {
+    if (entered) OnAttackReleased();
+  });
+  ended = eventsReader->OnAttackEnded().Subscribe([this] {
+    if (entered) OnAttackEnded();
+  });
 }
 
 Core::Weapons::Weapon* RangeNonTargetAutoAttackBehavior::Weapon() const {
@@ -32,20 +51,7 @@ void RangeNonTargetAutoAttackBehavior::OnEnter() {
   // Without a weapon or the clip events there is no attack to wait for: holding the state would
   // keep the actor in it for ever.
   canExit = !(weapon && eventsReader);
-  // The clip events are subscribed to on the first entry and kept (an attack state is entered
-  // for every shot); the handlers act only while the state is entered.
-  if (eventsReader && (subscribedReader != eventsReader || !started.Active())) {
-    subscribedReader = eventsReader;
-    started = eventsReader->OnAttackStarted().Subscribe([this] {
-      if (entered) OnAttackStarted();
-    });
-    released = eventsReader->OnAttackReleased().Subscribe([this] {
-      if (entered) OnAttackReleased();
-    });
-    ended = eventsReader->OnAttackEnded().Subscribe([this] {
-      if (entered) OnAttackEnded();
-    });
-  }
+  Listen();
   entered = true;
   interactionData = Core::Characters::Interactions::InteractionData(actor ? actor->Owner() : nullptr, nullptr);
   damageData = generator.Generate(interactionData);

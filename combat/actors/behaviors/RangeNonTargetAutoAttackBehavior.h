@@ -42,6 +42,7 @@ class RangeNonTargetAutoAttackBehavior : public Core::States::StateBehavior {
   void Fields(V&) {}
 
  private:
+  void Listen();
   void OnAttackStarted();
   void OnAttackReleased();
   void OnAttackEnded();

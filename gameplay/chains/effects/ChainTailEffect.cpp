@@ -5,15 +5,27 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 
+void ChainTailEffect::OnEnable() {
+  // An effect made in play (a new chain) is enabled in the frame it is made and starts its first
+  // easing in the next one: what that routine needs is taken here, in the frame of the making.
+  if (startCalled() || firstScaling.valid()) return;
+  firstScaling = UpdateScales();
+  engine::Routines::Prepare(this, 1);
+}
+
 void ChainTailEffect::Start() {
   UpdateAllTargetScales();
-  StartScaling();
+  // The routine made on enable when there is one (the same routine, not yet started).
+  if (firstScaling.valid()) engine::StartRoutine(std::move(firstScaling), this);
+  else StartScaling();
 }
 
 void ChainTailEffect::AddPart(engine::Transform* part) {
   snakeParts.push_back(part);
   UpdateAllTargetScales();
   StartScaling();
+  // Parts joining before Start use up the room made on enable: it is made again for Start's.
+  if (!startCalled() && firstScaling.valid()) engine::Routines::Prepare(this, 1);
 }
 
 void ChainTailEffect::RemovePart(engine::Transform* part) {

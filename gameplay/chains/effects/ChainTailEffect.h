@@ -27,6 +27,7 @@ class ChainTailEffect : public engine::Behaviour {
 
   ChainTailEffect() = default;
 
+  void OnEnable() override;
   void Start() override;
   void AddPart(engine::Transform* part);
   void RemovePart(engine::Transform* part);
@@ -49,6 +50,9 @@ class ChainTailEffect : public engine::Behaviour {
  private:
   engine::Routine UpdateScales();
   void StartScaling();
+  /// The easing routine Start starts, made (not started) on the first enable, so that its frame
+  /// and its place among the routines are taken where the effect is made.
+  engine::Routine firstScaling;
   std::vector<engine::Transform*> snakeParts;
   std::vector<engine::Vector3> targetScales;
 };

@@ -46,6 +46,14 @@ void ChainTiltEffect::Disable() {
   updateRoutine = {};
 }
 
+void ChainTiltEffect::AddPart(engine::Transform* part) {
+  snakeParts.push_back(part);
+  // The tilt's per-part lists get their room as the part joins (a frame that feeds the chain),
+  // not in the next frame's tilt.
+  positions.reserve(snakeParts.capacity());
+  tilts.reserve(snakeParts.capacity());
+}
+
 void ChainTiltEffect::RemovePart(engine::Transform* part) {
   auto it = std::find(snakeParts.begin(), snakeParts.end(), part);
   if (it != snakeParts.end()) snakeParts.erase(it);

@@ -26,7 +26,7 @@ class ChainTiltEffect : public ChainEffect {
 
   void Enable() override;
   void Disable() override;
-  void AddPart(engine::Transform* part) override { snakeParts.push_back(part); }
+  void AddPart(engine::Transform* part) override;
   void RemovePart(engine::Transform* part) override;
   /// One frame of the effect.
   void ApplyTiltEffect();

@@ -6,14 +6,21 @@ namespace Core::Characters::States::Behaviors::Combat {
 
 void ChainUnitHitShakeBehavior::Initialize(Core::States::StateMachine* stateMachine) {
   chainUnit = BindChainUnit<IUnit>(stateMachine);
+  // Subscribed as the machine is set up, so that the first hit (in the middle of play) makes no
+  // subscription; an entry subscribes again only when the event is another one by then.
+  Listen();
 }
 
-// The hit subscription is made on the first entry and kept across entries (a unit enters and
-// leaves its hit state on every hit): the handler does nothing outside the state, and the
-// subscription is made again only when the event it listens to is another one.
 void ChainUnitHitShakeBehavior::OnEnter() {
   canExit = true;
   entered = true;
+  Listen();
+}
+
+// The hit subscription is made once and kept across entries (a unit enters and leaves its hit
+// state on every hit): the handler does nothing outside the state, and the subscription is made
+// again only when the event it listens to is another one.
+void ChainUnitHitShakeBehavior::Listen() {
   const void* source = nullptr;
   if (chainUnit && hitSource == HitSource::Unit) source = &chainUnit->OnHit;
   else if (chainUnit && hitSource == HitSource::Damageable && chainUnit->Damageable()) source = &chainUnit->Damageable()->OnHit;

@@ -35,6 +35,7 @@ class ChainUnitHitShakeBehavior : public UnitStateBehavior {
   }
 
  private:
+  void Listen();
   ChainUnit* chainUnit = nullptr;
   tween::Sequence shakeSequence;
   engine::Subscription hit;

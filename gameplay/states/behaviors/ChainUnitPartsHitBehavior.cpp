@@ -8,14 +8,21 @@ namespace Core::Characters::States::Behaviors::Combat {
 
 void ChainUnitPartsHitBehavior::Initialize(Core::States::StateMachine* stateMachine) {
   chainUnit = BindChainUnit<IUnit>(stateMachine);
+  // Subscribed as the machine is set up, so that the first hit (in the middle of play) makes no
+  // subscriptions; an entry subscribes again only when the parts have changed by then.
+  Listen();
 }
 
-// The parts' hit subscriptions are made on the first entry and kept across entries while the
-// unit has the same parts (a unit enters and leaves this state on every hit); outside the state
-// the handlers do nothing.
 void ChainUnitPartsHitBehavior::OnEnter() {
   canExit = true;
   entered = true;
+  Listen();
+}
+
+// The parts' hit subscriptions are made once and kept across entries while the unit has the
+// same parts (a unit enters and leaves this state on every hit); outside the state the handlers
+// do nothing.
+void ChainUnitPartsHitBehavior::Listen() {
   if (!chainUnit) {
     partHits.Reset();
     subscribedParts.clear();

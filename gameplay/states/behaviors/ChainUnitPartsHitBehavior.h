@@ -19,6 +19,7 @@ class ChainUnitPartsHitBehavior : public Core::Characters::States::Behaviors::Un
   void OnEnter() override;
   void OnExit() override;
  private:
+  void Listen();
   ChainUnit* chainUnit = nullptr;
   engine::SubscriptionSet partHits;
   /// The parts `partHits` listens to (a part destroyed since reads as none).

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -13,24 +18,82 @@ namespace engine {
 
 namespace {
 std::vector<AudioSource*>& Playing() {
-  static std::vector<AudioSource*> list;
+  static std::vector<AudioSource*> list = [] {
+    std::vector<AudioSource*> l;
+    l.reserve(64);  // room for a busy scene's sounds up front
+    return l;
+  }();
   return list;
 }
-std::vector<AudioEvent>& Log() {
-  static std::vector<AudioEvent> events;
-  return events;
+
+/// The audio log as it is recorded: a small entry per event, whose texts (the source's path,
+/// the clip's and the group's names) are kept once each in a table and named by their index.
+/// Sources play under the same paths again and again (a pooled effect is made under the same
+/// name each time), so recording an event finds its texts in the table and allocates nothing
+/// once the table knows them. The log as tests read it (AudioEvent with its strings) is built
+/// only when it is read, from the entries recorded since the last read.
+struct Entry {
+  AudioEvent::Kind kind = AudioEvent::Kind::Play;
+  uint32_t source = 0, clip = 0, group = 0;  // indices into the text table (0: "")
+  float volume = 0;
+  float pitch = 0;
+  bool loop = false;
+  int frame = 0;
+};
+
+struct LogState {
+  std::vector<Entry> entries;
+  std::deque<std::string> texts;  // a deque: the strings never move, so the views below hold
+  std::unordered_map<std::string_view, uint32_t> textIndex;
+  std::string scratch;  // the path being put together
+  std::vector<AudioEvent> events;  // what Events() returns: entries[0, events.size()) as read
+  LogState() {
+    entries.reserve(1024);
+    textIndex.reserve(256);
+    scratch.reserve(256);
+    texts.emplace_back();
+    textIndex.emplace(std::string_view(texts.back()), 0u);
+  }
+  uint32_t Intern(std::string_view text) {
+    if (auto it = textIndex.find(text); it != textIndex.end()) return it->second;
+    const auto id = static_cast<uint32_t>(texts.size());
+    texts.emplace_back(text);
+    textIndex.emplace(std::string_view(texts.back()), id);
+    return id;
+  }
+};
+
+LogState& Log() {
+  static LogState log;
+  return log;
 }
 
-AudioEvent EventOf(const AudioSource& s, AudioEvent::Kind kind) {
-  AudioEvent e;
+/// Appends the object's path as GameObject::Path() spells it (the names from the root down,
+/// joined by '/').
+void AppendPath(const GameObject& g, std::string& out) {
+  if (const GameObject* parent = g.parent()) {
+    AppendPath(*parent, out);
+    out += '/';
+  }
+  out += g.name;
+}
+
+void RecordOf(const AudioSource& s, AudioEvent::Kind kind) {
+  LogState& log = Log();
+  Entry e;
   e.kind = kind;
-  e.source = s.gameObject() ? s.gameObject()->Path() : std::string();
-  e.clip = s.clip ? s.clip->name : std::string();
-  e.group = s.outputAudioMixerGroup ? s.outputAudioMixerGroup->name : std::string();
+  if (const GameObject* g = s.gameObject()) {
+    log.scratch.clear();
+    AppendPath(*g, log.scratch);
+    e.source = log.Intern(log.scratch);
+  }
+  if (s.clip) e.clip = log.Intern(s.clip->name);
+  if (s.outputAudioMixerGroup) e.group = log.Intern(s.outputAudioMixerGroup->name);
   e.volume = s.volume;
   e.pitch = s.pitch;
   e.loop = s.loop;
-  return e;
+  e.frame = Time::frameCount();
+  log.entries.push_back(e);
 }
 }  // namespace
 
@@ -120,9 +183,7 @@ void AudioSource::Play() {
                       (gameObject() ? " ('" + gameObject()->Path() + "')" : std::string()) + ".");
     return;
   }
-  AudioEvent e = EventOf(*this, AudioEvent::Kind::Play);
-  e.frame = Time::frameCount();
-  AudioLog::Record(e);
+  RecordOf(*this, AudioEvent::Kind::Play);
   position = 0;
   paused = false;
   playing = clip && clip->length > 0;
@@ -131,9 +192,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   if (playing || paused) {
-    AudioEvent e = EventOf(*this, AudioEvent::Kind::Stop);
-    e.frame = Time::frameCount();
-    AudioLog::Record(e);
+    RecordOf(*this, AudioEvent::Kind::Stop);
   }
   playing = false;
   paused = false;
@@ -144,17 +203,13 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
   if (!playing || paused) return;
   paused = true;
-  AudioEvent e = EventOf(*this, AudioEvent::Kind::Pause);
-  e.frame = Time::frameCount();
-  AudioLog::Record(e);
+  RecordOf(*this, AudioEvent::Kind::Pause);
 }
 
 void AudioSource::UnPause() {
   if (!playing || !paused) return;
   paused = false;
-  AudioEvent e = EventOf(*this, AudioEvent::Kind::UnPause);
-  e.frame = Time::frameCount();
-  AudioLog::Record(e);
+  RecordOf(*this, AudioEvent::Kind::UnPause);
 }
 
 void AudioSource::SetTime(float seconds) {
@@ -186,13 +241,14 @@ void AudioSource::Advance(float dt) {
   playing = false;
   position = 0;
   Track(false);
-  AudioEvent e = EventOf(*this, AudioEvent::Kind::End);
-  e.frame = Time::frameCount();
-  AudioLog::Record(e);
+  RecordOf(*this, AudioEvent::Kind::End);
 }
 
 void AudioSource::AdvanceAll(float realDelta) {
-  static std::vector<AudioSource*> copy;  // kept between frames: no allocation per frame
+  // A snapshot: advancing a source may stop others. Kept between frames, with room for as many
+  // sources as the list itself, so that taking it allocates nothing.
+  static std::vector<AudioSource*> copy;
+  if (copy.capacity() < Playing().capacity()) copy.reserve(Playing().capacity());
   copy = Playing();
   for (AudioSource* s : copy)
     if (std::find(Playing().begin(), Playing().end(), s) != Playing().end()) s->Advance(realDelta);
@@ -200,17 +256,50 @@ void AudioSource::AdvanceAll(float realDelta) {
 
 // ---------------------------------------------------------------- log
 
-const std::vector<AudioEvent>& AudioLog::Events() { return Log(); }
-void AudioLog::Record(AudioEvent e) { Log().push_back(std::move(e)); }
-size_t AudioLog::Count(AudioEvent::Kind kind) {
-  return static_cast<size_t>(
-      std::count_if(Log().begin(), Log().end(), [&](const AudioEvent& e) { return e.kind == kind; }));
+const std::vector<AudioEvent>& AudioLog::Events() {
+  LogState& log = Log();
+  for (size_t i = log.events.size(); i < log.entries.size(); ++i) {
+    const Entry& en = log.entries[i];
+    AudioEvent e;
+    e.kind = en.kind;
+    e.source = log.texts[en.source];
+    e.clip = log.texts[en.clip];
+    e.group = log.texts[en.group];
+    e.volume = en.volume;
+    e.pitch = en.pitch;
+    e.loop = en.loop;
+    e.frame = en.frame;
+    log.events.push_back(std::move(e));
+  }
+  return log.events;
 }
-void AudioLog::Clear() { Log().clear(); }
+void AudioLog::Record(AudioEvent e) {
+  LogState& log = Log();
+  Entry en;
+  en.kind = e.kind;
+  en.source = log.Intern(e.source);
+  en.clip = log.Intern(e.clip);
+  en.group = log.Intern(e.group);
+  en.volume = e.volume;
+  en.pitch = e.pitch;
+  en.loop = e.loop;
+  en.frame = e.frame;
+  log.entries.push_back(en);
+}
+size_t AudioLog::Count(AudioEvent::Kind kind) {
+  const std::vector<Entry>& entries = Log().entries;
+  return static_cast<size_t>(
+      std::count_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.kind == kind; }));
+}
+void AudioLog::Clear() {
+  // The text table stays: it only names texts, and keeping it keeps later records free.
+  Log().entries.clear();
+  Log().events.clear();
+}
 
 void AudioSource::Reset() {
   Playing().clear();
-  Log().clear();
+  AudioLog::Clear();
   AudioListener::Reset();
 }
 

@@ -43,6 +43,16 @@ struct InputState {
   // Scratch of ReadFrame, kept between frames.
   std::vector<Vector2> before;
   std::vector<long> changed;
+
+  InputState() {
+    // Room for a few fingers and a frame's events from the start, so that the first touches of
+    // a session (often in the middle of play) do not grow the lists.
+    queue.reserve(32);
+    touches.reserve(kFingers);
+    before.reserve(kFingers);
+    changed.reserve(32);
+  }
+  static constexpr size_t kFingers = 10;
 };
 
 InputState& S() {

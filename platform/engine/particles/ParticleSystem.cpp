@@ -9,7 +9,11 @@ namespace engine {
 
 namespace {
 std::vector<ParticleSystem*>& Running() {
-  static std::vector<ParticleSystem*> list;
+  static std::vector<ParticleSystem*> list = [] {
+    std::vector<ParticleSystem*> l;
+    l.reserve(64);  // room for a busy scene's effects up front
+    return l;
+  }();
   return list;
 }
 
@@ -132,7 +136,11 @@ void ParticleSystem::Reset() { Running().clear(); }
 std::span<ParticleSystem* const> ParticleSystem::Live() { return Running(); }
 
 void ParticleSystem::AdvanceAll(float gameDelta, float realDelta) {
-  static std::vector<ParticleSystem*> copy;  // kept between frames: no allocation per frame
+  // A snapshot: advancing one may stop others. Kept between frames, with room for as many as
+  // the list itself has, so that taking it allocates nothing (the list grows where effects
+  // start playing).
+  static std::vector<ParticleSystem*> copy;
+  if (copy.capacity() < Running().capacity()) copy.reserve(Running().capacity());
   copy = Running();
   for (ParticleSystem* p : copy)
     if (std::find(Running().begin(), Running().end(), p) != Running().end())

@@ -133,7 +133,7 @@ struct State {
     enters.reserve(128);
     freeSlots.reserve(128);
     found.reserve(128);
-    corners.reserve(128);
+    corners.reserve(128);  // more than a world walked directly can hold
     order.reserve(128);
   }
 };

@@ -188,5 +188,43 @@ TEST_F(WeaponBehaviorTest, AnActorDestroyedMidwayLeavesNothingRunning) {
   }
 }
 
+TEST_F(WeaponBehaviorTest, TheAttackListensFromTheSetUpAndActsOnlyWhileItsStateIsCurrent) {
+  // The attack's clip events are listened to from the machine's set-up, so that the first
+  // attack makes no subscriptions in the middle of play; outside the attack state they do
+  // nothing, and entering the state again does not listen twice.
+  auto* idle = State("Idle");
+  auto* attack = State("Attack", {Asset<RangeNonTargetAutoAttackBehavior>("attack")});
+  Link(idle, attack, {Asset<Core::Characters::Conditions::WeaponCanAttackCondition>("can")});
+  Link(attack, idle);
+  TestActor* a = MakeActor(idle, {idle, attack}, 0.5f);
+  a->Begin();
+  auto* weapon = dynamic_cast<RangeWeapon*>(a->holder->GetWeapon());
+  ASSERT_NE(weapon, nullptr);
+  Core::Animations::ICombatAnimationEventsReader* reader = a->events.Get();
+  EXPECT_EQ(reader->OnAttackStarted().SubscriberCount(), 1u);
+  EXPECT_EQ(reader->OnAttackReleased().SubscriberCount(), 1u);
+  EXPECT_EQ(reader->OnAttackEnded().SubscriberCount(), 1u);
+  TraceWeapon(weapon);
+  // Clip events while the actor idles: no weapon hears them.
+  ASSERT_EQ(Current(a), "Idle");
+  reader->OnAttackStarted().Invoke();
+  reader->OnAttackReleased().Invoke();
+  reader->OnAttackEnded().Invoke();
+  EXPECT_TRUE(trace.empty());
+  // Real attacks, one every two seconds: each is told once.
+  world.RunSeconds(4.5);
+  int starts = 0, attacks = 0, ends = 0;
+  for (const std::string& t : trace) {
+    starts += t.rfind("start", 0) == 0;
+    attacks += t.rfind("attack", 0) == 0;
+    ends += t.rfind("end", 0) == 0;
+  }
+  EXPECT_EQ(attacks, 2) << ::testing::PrintToString(trace);  // two seconds apart
+  EXPECT_EQ(starts, attacks);
+  EXPECT_GE(ends, attacks - 1);  // the last one may still be under way
+  EXPECT_LE(ends, attacks);
+  EXPECT_EQ(reader->OnAttackReleased().SubscriberCount(), 1u);
+}
+
 }  // namespace
 }  // namespace actors_test

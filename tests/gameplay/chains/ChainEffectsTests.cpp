@@ -6,6 +6,7 @@
 #include "gameplay/chains/effects/ChainWaveEffect.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "tests/support/HeapCount.h"
 
 namespace {
 
@@ -85,6 +86,38 @@ TEST_F(ChainEffects, TiltLeavesTheHeadAndRollsTheLastPartBackTowardZero) {
   const engine::Vector3 held = parts[1]->localEulerAngles();
   world.RunSeconds(1.0);
   EXPECT_EQ(parts[1]->localEulerAngles(), held) << "a disabled tilt leaves the parts as they are";
+}
+
+TEST_F(ChainEffects, ANewChainsEffectsTakeTheirRoomWhereTheyAreMadeAndPartsJoin) {
+  // A chain made in play: its tail and tilt effects are made and get their parts in one frame;
+  // the next frames (the tail's first easing, the tilt's first tilts) allocate nothing, and the
+  // effects do what they do.
+  const bool counting = test_support::CountingHeap();
+  long allocated = 0;
+  for (int chain = 0; chain < 4; ++chain) {
+    SCOPED_TRACE(chain);
+    auto parts = Parts(12);
+    for (auto* p : parts) p->localScale = {1, 1, 2};
+    parts[6]->SetPosition({1, 0, -6});  // a bend
+    GameObject* holder = GameObject::Create("Chain");
+    auto* tail = holder->AddComponent<ChainTailEffect>();
+    auto* tilt = holder->AddComponent<ChainTiltEffect>();
+    for (auto* p : parts) {
+      tail->AddPart(p);
+      tilt->AddPart(p);
+    }
+    tilt->Enable();
+    const long before = test_support::HeapAllocations();
+    for (int i = 0; i < 3; ++i) world.Step();
+    if (chain >= 1) allocated += test_support::HeapAllocations() - before;  // the first warms the lists
+    world.RunSeconds(5.0);
+    EXPECT_NEAR(parts[10]->localScale.x, 0.4f, 0.02f);
+    EXPECT_FLOAT_EQ(parts[10]->localScale.z, 2.0f);
+    EXPECT_NE(parts[6]->localEulerAngles(), engine::Vector3::zero) << "the bend tilts its part";
+    tilt->Disable();
+  }
+  if (!counting) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  EXPECT_EQ(allocated, 0) << "first frames of chains made in play";
 }
 
 }  // namespace

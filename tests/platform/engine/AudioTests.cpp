@@ -9,11 +9,13 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/particles/ParticleSystem.h"
+#include "tests/support/HeapCount.h"
 
 using namespace engine;
 
@@ -128,6 +130,71 @@ TEST_F(AudioTest, SourceSettingsAreRecordedWithThePlay) {
   EXPECT_EQ(s2->outputAudioMixerGroup.Get(), mixer->FindGroup("Sounds"));
   EXPECT_EQ(s2->priority, 10);
   EXPECT_FALSE(s2->isPlaying());
+}
+
+TEST_F(AudioTest, TheLogKeepsEachEventAsItWasAndRecordsWithoutAllocatingOnceWarm) {
+  // A pooled sound, as effects play it: made under one parent, played, stopped by a disable,
+  // parked under another, played again there. Each event keeps the path the source had then.
+  auto mixer = DataAsset::Create<AudioMixer>("Main");
+  mixer->groupNames = {"Master", "Sounds of the battlefield"};
+  Transform* level = GameObject::Create("Level with a long name")->transform();
+  Transform* shots = GameObject::Create("Projectiles of the player", level)->transform();
+  Transform* parked = GameObject::Create("[Pool]")->transform();
+  GameObject* shot = GameObject::Create("A projectile that whistles", shots);
+  auto* sound = shot->AddComponent<AudioSource>();
+  auto longClip = AudioClip::Create("whistle of a projectile in flight", 2.0f);
+  sound->clip = longClip.get();
+  sound->outputAudioMixerGroup = mixer->FindGroup("Sounds of the battlefield");
+  AudioLog::Clear();
+  const std::string flying = "Level with a long name/Projectiles of the player/A projectile that whistles";
+  const std::string resting = "[Pool]/A projectile that whistles";
+  const bool counting = test_support::CountingHeap();
+  long allocated = 0;
+  for (int round = 0; round < 4; ++round) {
+    const long before = test_support::HeapAllocations();
+    shot->transform()->SetParent(shots, false);
+    shot->SetActive(true);
+    sound->Play();
+    world.Step();
+    shot->SetActive(false);  // stops the sound
+    shot->transform()->SetParent(parked, false);
+    shot->SetActive(true);
+    sound->Play();
+    sound->Pause();
+    sound->UnPause();
+    for (int i = 0; i < 25; ++i) world.Step();  // the clip ends
+    shot->SetActive(false);
+    if (round >= 1) allocated += test_support::HeapAllocations() - before;
+  }
+  using K = AudioEvent::Kind;
+  const std::vector<AudioEvent>& events = AudioLog::Events();
+  ASSERT_EQ(events.size(), 4u * 6u);
+  struct Expected {
+    K kind;
+    const std::string* source;
+  };
+  const Expected round[] = {{K::Play, &flying}, {K::Stop, &flying},     {K::Play, &resting},
+                            {K::Pause, &resting}, {K::UnPause, &resting}, {K::End, &resting}};
+  for (size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(events[i].kind, round[i % 6].kind);
+    EXPECT_EQ(events[i].source, *round[i % 6].source);
+    EXPECT_EQ(events[i].clip, "whistle of a projectile in flight");
+    EXPECT_EQ(events[i].group, "Sounds of the battlefield");
+  }
+  EXPECT_EQ(AudioLog::Count(K::Play), 8u);
+  EXPECT_GT(events[5].frame, events[2].frame);  // the end comes frames after its play
+  // Reading again gives the same; events recorded after a read are added to it.
+  AudioListener::SetVolume(0.5f);
+  ASSERT_EQ(AudioLog::Events().size(), 4u * 6u + 1);
+  EXPECT_EQ(AudioLog::Events().back().kind, K::ListenerVolume);
+  EXPECT_EQ(AudioLog::Events().back().source, "");
+  EXPECT_FLOAT_EQ(AudioLog::Events().back().volume, 0.5f);
+  AudioLog::Clear();
+  EXPECT_TRUE(AudioLog::Events().empty());
+  EXPECT_EQ(AudioLog::Count(K::Play), 0u);
+  if (!counting) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  EXPECT_EQ(allocated, 0) << "a sound played, stopped and ended under paths already recorded";
 }
 
 TEST(AudioMixerTest, ExposedParametersAndGroups) {

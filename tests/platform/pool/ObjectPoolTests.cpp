@@ -15,6 +15,7 @@
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/pool/ObjectPool.h"
+#include "tests/support/HeapCount.h"
 
 using namespace engine;
 using pool::ObjectPool;
@@ -215,6 +216,30 @@ TEST_F(PoolTest, AUiCopyReadsItsPlaceInEachNewParentAtOnce) {
   ASSERT_EQ(ObjectPool::Spawn(badge.get(), small), copy);
   EXPECT_EQ(copy->transform()->localPosition, Vector3(95, 45, 0));
   EXPECT_FLOAT_EQ(copy->transform()->position().x, 540 + 95);
+}
+
+TEST(PoolDespawn, GivingCopiesBackAllocatesNothingAndTheyComeBackInOrder) {
+  // Waves of more copies out at once than ever before (a volley bigger than the last): each
+  // wave's copies are made as they are spawned, and giving them all back, often in a busy frame
+  // of play, takes nothing from the heap; the next spawns hand out the last despawned first.
+  if (!test_support::CountingHeap()) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  TestWorld world;
+  std::unique_ptr<GameObject> shot = GameObject::CreateTemplate("Shot");
+  Transform* volley = GameObject::Create("Volley")->transform();
+  std::vector<GameObject*> out;
+  out.reserve(64);
+  for (int wave = 1; wave <= 40; wave += 1 + wave / 2) {
+    SCOPED_TRACE(wave);
+    out.clear();
+    for (int i = 0; i < wave; ++i) out.push_back(ObjectPool::Spawn(shot.get(), volley));
+    EXPECT_EQ(ObjectPool::SpawnedCount(shot.get()), static_cast<size_t>(wave));
+    const long before = test_support::HeapAllocations();
+    for (GameObject* g : out) ASSERT_TRUE(ObjectPool::Despawn(g));
+    EXPECT_EQ(test_support::HeapAllocations() - before, 0) << "heap allocations giving " << wave << " copies back";
+    EXPECT_EQ(ObjectPool::Root()->childCount(), ObjectPool::FreeCount(shot.get()));
+    EXPECT_EQ(ObjectPool::Spawn(shot.get(), volley), out.back());
+    ObjectPool::Despawn(out.back());
+  }
 }
 
 }  // namespace

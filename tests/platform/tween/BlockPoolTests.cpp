@@ -54,6 +54,27 @@ TEST(TweenBlockPool, ABlockGivenBackServesTheNextRequestOfItsClass) {
   EXPECT_EQ(BlockPool::KeptBlocks(), kept);
 }
 
+TEST(TweenBlockPool, GivingBlocksBackAllocatesNothing) {
+  if (!test_support::CountingHeap()) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  // Many blocks live at once and then all end in one frame (a crowd of tweens completing): the
+  // kept lists already have room for them, so giving them back takes nothing from the heap.
+  for (std::size_t bytes : {std::size_t{48}, std::size_t{2048}}) {
+    SCOPED_TRACE(bytes);
+    std::vector<void*> blocks;
+    blocks.reserve(300);
+    for (int i = 0; i < 300; ++i) blocks.push_back(BlockPool::Allocate(bytes));
+    const std::size_t kept = BlockPool::KeptBlocks();
+    const long before = test_support::HeapAllocations();
+    for (void* b : blocks) BlockPool::Release(b, bytes);
+    EXPECT_EQ(test_support::HeapAllocations() - before, 0);
+    EXPECT_EQ(BlockPool::KeptBlocks(), kept + blocks.size());
+    // And they serve the next requests of their class.
+    for (void*& b : blocks) b = BlockPool::Allocate(bytes);
+    EXPECT_EQ(test_support::HeapAllocations() - before, 0);
+    for (void* b : blocks) BlockPool::Release(b, bytes);
+  }
+}
+
 struct HitShakes : ::testing::Test {
   engine::TestWorld world{1.0 / 64.0};
   std::vector<Transform*> parts;
