@@ -84,6 +84,21 @@ void BlockPool::Release(void* block, std::size_t bytes) noexcept {
   TWEEN_POISON(block, SizeOf(c));
 }
 
+void BlockPool::Prewarm(std::size_t blocks, std::size_t upToBytes) {
+  for (int c = 0; c < kClasses && SizeOf(c) <= upToBytes; ++c) {
+    std::vector<void*>& kept = Kept()[c];
+    if (made[c] >= blocks) continue;
+    // Room for every block of the class first, as Allocate makes it.
+    if (kept.capacity() < blocks) kept.reserve(std::max(blocks, kFirstRoom));
+    while (made[c] < blocks) {
+      void* block = ::operator new(SizeOf(c));
+      ++made[c];
+      kept.push_back(block);
+      TWEEN_POISON(block, SizeOf(c));
+    }
+  }
+}
+
 std::size_t BlockPool::KeptBlocks() {
   std::size_t n = 0;
   for (int c = 0; c < kClasses; ++c) n += Kept()[c].size();

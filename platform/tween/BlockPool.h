@@ -19,6 +19,9 @@ class BlockPool {
   static void* Allocate(std::size_t bytes);
   /// Gives back a block from Allocate(bytes) (the same `bytes`).
   static void Release(void* block, std::size_t bytes) noexcept;
+  /// Makes blocks ahead, so that at least `blocks` blocks of every class up to `upToBytes` exist
+  /// (kept for reuse until handed out): the first busy moments then take blocks already made.
+  static void Prewarm(std::size_t blocks, std::size_t upToBytes);
   /// Blocks kept for reuse, over all classes.
   static std::size_t KeptBlocks();
 };

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/BlockPool.h"
 #include "platform/tween/TweenCore.h"
 
 namespace tween {
@@ -23,6 +24,17 @@ struct State {
   size_t stale = 0;           // dead or placed entries since the last compaction
   std::vector<Core*> doomedSpare;  // Compact's list of the dead, kept for its capacity
   int updating = 0;
+  State() {
+    // Room for a busy scene's tweens, and their blocks made, up front: the first moments with
+    // more tweens alive than ever before (a burst of hits) then allocate nothing.
+    slots.reserve(kFirstRoom);
+    freeSlots.reserve(kFirstRoom);
+    active.reserve(kFirstRoom);
+    doomedSpare.reserve(kFirstRoom);
+    BlockPool::Prewarm(kPrewarmedBlocks, 4096);
+  }
+  static constexpr size_t kFirstRoom = 256;
+  static constexpr size_t kPrewarmedBlocks = 32;
 };
 
 // Never destroyed: tweens may outlive every other static (their callbacks are game code).
@@ -132,11 +144,18 @@ void Register(Core* c) {
   } else {
     slot = static_cast<uint32_t>(s.slots.size());
     s.slots.push_back(Slot{});
+    // Every slot may be free at once: the free list gets that room now, so that ending tweens
+    // (Destroy) never grows it.
+    if (s.freeSlots.capacity() < s.slots.size()) s.freeSlots.reserve(s.slots.capacity());
   }
   s.slots[slot].core = c;
   c->slot = slot;
   c->activeIndex = s.active.size();
   s.active.push_back(c);
+  // Every root tween may end in one frame: Compact's list of the dead gets that room now. (While
+  // Compact runs its list is out, and a tween made then leaves the room to the next one.)
+  if (s.doomedSpare.capacity() < s.active.size() && s.doomedSpare.capacity() != 0)
+    s.doomedSpare.reserve(s.active.capacity());
 }
 
 void Unlist(Core* c) {

@@ -75,6 +75,44 @@ TEST(TweenBlockPool, GivingBlocksBackAllocatesNothing) {
   }
 }
 
+TEST(TweenBlockPool, PrewarmedBlocksServeTheFirstBusyMomentWithoutTheHeap) {
+  if (!test_support::CountingHeap()) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  // Blocks made ahead for every class up to 1024 bytes: that many live at once take nothing from
+  // the heap, in the smallest and the largest class prewarmed; a class above is not prewarmed.
+  BlockPool::Prewarm(400, 1024);
+  for (std::size_t bytes : {std::size_t{20}, std::size_t{1000}}) {
+    SCOPED_TRACE(bytes);
+    std::vector<void*> blocks;
+    blocks.reserve(400);
+    const long before = test_support::HeapAllocations();
+    for (int i = 0; i < 400; ++i) blocks.push_back(BlockPool::Allocate(bytes));
+    EXPECT_EQ(test_support::HeapAllocations() - before, 0);
+    for (void* b : blocks) static_cast<char*>(b)[bytes - 1] = 1;  // usable (and unpoisoned) whole
+    for (void* b : blocks) BlockPool::Release(b, bytes);
+    EXPECT_EQ(test_support::HeapAllocations() - before, 0);
+  }
+  const std::size_t kept = BlockPool::KeptBlocks();
+  BlockPool::Prewarm(400, 1024);  // already there: nothing more is made
+  EXPECT_EQ(BlockPool::KeptBlocks(), kept);
+}
+
+TEST(TweenBlockPool, EndingMoreTweensThanEverBeforeAllocatesNothing) {
+  if (!test_support::CountingHeap()) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  // A crowd larger than any before (new slots in the manager) all killed at once: their slots go
+  // back to a free list that already has room for them.
+  engine::TestWorld world{1.0 / 60.0};
+  Transform* t = GameObject::Create("Crowd")->transform();
+  std::vector<tween::Tweener<float>> crowd;
+  crowd.reserve(600);
+  for (int i = 0; i < 600; ++i) crowd.push_back(tween::DOLocalMoveX(t, static_cast<float>(i), 1.0f));
+  world.Step();
+  for (auto& tw : crowd) tw.Kill();
+  const long before = test_support::HeapAllocations();
+  world.Step();
+  world.Step();
+  EXPECT_EQ(test_support::HeapAllocations() - before, 0);
+}
+
 struct HitShakes : ::testing::Test {
   engine::TestWorld world{1.0 / 64.0};
   std::vector<Transform*> parts;
