@@ -29,6 +29,10 @@ struct LogState {
   std::vector<std::shared_ptr<std::function<void(const LogEntry&)>>> calling;
   int nextListener = 0;
   bool inListener = false;
+  // The entry a write fills (its text keeps its room from line to line); a write made while
+  // another is under way (a listener that logs) uses an entry of its own.
+  LogEntry scratch;
+  bool writing = false;
 };
 LogState& L() {
   static LogState s;
@@ -114,7 +118,17 @@ std::string Transform(std::string_view text, bool terminal) {
 
 void Debug::Write(LogType type, std::string_view text, const Object* context) {
   LogState& s = L();
-  LogEntry e{type, std::string(text)};
+  LogEntry own;
+  const bool nested = s.writing;
+  LogEntry& e = nested ? own : s.scratch;
+  struct Writing {
+    LogState& s;
+    bool was;
+    ~Writing() { s.writing = was; }
+  } writing{s, nested};
+  s.writing = true;
+  e.type = type;
+  e.text.assign(text);
   (void)context;
   if (s.console) {
     FILE* f = type == LogType::Log ? stdout : stderr;
@@ -144,7 +158,7 @@ void Debug::Write(LogType type, std::string_view text, const Object* context) {
     s.calling.clear();
     s.inListener = false;
   }
-  if (s.capture) s.lines.push_back(std::move(e));
+  if (s.capture) s.lines.push_back(e);
 }
 
 void Debug::Log(std::string_view text, const Object* context) { Write(LogType::Log, text, context); }

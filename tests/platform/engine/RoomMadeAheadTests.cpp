@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
@@ -179,3 +180,39 @@ TEST(RoomMadeAhead, RoutinesPreparedWhereTheirHostIsMadeStartWithoutAllocating) 
 }
 
 }  // namespace
+
+// A line longer than a short string's own room, written with nothing capturing, printing or
+// listening, takes nothing from the heap once a line as long was written; a listener that logs
+// while a line is being delivered gets a line of its own, and every listener and the capture see
+// the right texts.
+TEST(RoomMadeAhead, LogLinesReuseTheirRoomAndNestedLinesKeepTheirText) {
+  const std::string line = "A line well past the length a short string holds in place: " + std::string(40, 'x');
+  Debug::SetConsoleEnabled(false);
+  Debug::SetCaptureEnabled(false);
+  Debug::Log(line);
+  const long before = test_support::HeapAllocations();
+  for (int i = 0; i < 10; ++i) Debug::Log(line);
+  if (test_support::CountingHeap()) EXPECT_EQ(test_support::HeapAllocations() - before, 0);
+
+  Debug::SetCaptureEnabled(true);
+  Debug::ClearCapture();
+  std::vector<std::string> heard;
+  const int first = Debug::AddListener([&](const LogEntry& e) {
+    heard.push_back("first:" + e.text);
+    if (e.text == line) Debug::LogWarning("nested " + std::string(30, 'y'));
+    heard.push_back("first again:" + e.text);
+  });
+  const int second = Debug::AddListener([&](const LogEntry& e) { heard.push_back("second:" + e.text); });
+  Debug::Log(line);
+  Debug::RemoveListener(first);
+  Debug::RemoveListener(second);
+  const std::string nested = "nested " + std::string(30, 'y');
+  EXPECT_EQ(heard, (std::vector<std::string>{"first:" + line, "first again:" + line, "second:" + line}));
+  ASSERT_EQ(Debug::Lines().size(), 2u);
+  EXPECT_EQ(Debug::Lines()[0].text, nested);  // the nested line is captured as it is written
+  EXPECT_EQ(Debug::Lines()[0].type, LogType::Warning);
+  EXPECT_EQ(Debug::Lines()[1].text, line);
+  EXPECT_EQ(Debug::Lines()[1].type, LogType::Log);
+  Debug::ClearCapture();
+  Debug::SetConsoleEnabled(true);
+}
