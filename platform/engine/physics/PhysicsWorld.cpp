@@ -324,6 +324,19 @@ void ReadProxy(State& s, size_t slot) {
 /// Whether the world is small enough for the direct paths (every pair tested, no grid).
 bool Direct(const State& s) { return s.live <= s.directLimit; }
 
+/// Takes a box into the grid's region (`any`: whether the region holds one already), unless it is
+/// too large for the cells (`span` or more along an axis).
+void GrowRegion(Bounds& region, bool& any, const Bounds& box, float span) {
+  const Vector3 size = box.size();
+  if (size.x >= span || size.y >= span || size.z >= span) return;
+  if (any) {
+    region.SetMinMax(Vector3::Min(region.min(), box.min()), Vector3::Max(region.max(), box.max()));
+  } else {
+    region = box;
+    any = true;
+  }
+}
+
 /// Builds the grid from the proxies' boxes, or with `fill` off only plans it: the proxies learn
 /// whether they are large and the validity is what a build would leave, so that a later build
 /// (or none, in a small world) answers as this one would have.
@@ -336,14 +349,7 @@ void RebuildGrid(State& s, bool fill = true) {
   for (const Proxy& p : s.proxies) {
     if (!p.collider) continue;
     ++count;
-    Vector3 size = p.fat.size();
-    if (size.x >= span || size.y >= span || size.z >= span) continue;
-    if (any) {
-      region.SetMinMax(Vector3::Min(region.min(), p.fat.min()), Vector3::Max(region.max(), p.fat.max()));
-    } else {
-      region = p.fat;
-      any = true;
-    }
+    GrowRegion(region, any, p.fat, span);
   }
   if (fill) {
     s.grid.Begin(region, count);
@@ -509,14 +515,7 @@ void PlanDirect(State& s) {
     k.hi = s.grid.CellOf(k.max);
     k.large = p.large = BroadPhaseGrid::IsLarge(k.lo, k.hi);
     // The region: around every box small enough to go into cells (as RebuildGrid takes it).
-    Vector3 size = p.fat.size();
-    if (size.x >= span || size.y >= span || size.z >= span) continue;
-    if (any) {
-      region.SetMinMax(Vector3::Min(region.min(), p.fat.min()), Vector3::Max(region.max(), p.fat.max()));
-    } else {
-      region = p.fat;
-      any = true;
-    }
+    GrowRegion(region, any, p.fat, span);
   }
   s.grid.Plan(region, s.corners.size());
   s.gridValid = true;
