@@ -1164,15 +1164,23 @@ Vector3 ReferenceInverse(const Transform* t, Vector3 world) {
   return Vector3(v.x / t->localScale.x, v.y / t->localScale.y, v.z / t->localScale.z);
 }
 
+// Links of the three kinds the transform walks tell apart, and a chain of them deeper than the
+// walks keep on their stack.
+const Pose kPlainLink{Vector3(1.5f, -2, 0.25f), Vector3(0, 0, 0), Vector3(1, 1, 1)};
+const Pose kTurnedLink{Vector3(0.5f, 1, -3), Vector3(10, 70, -20), Vector3(1, 1, 1)};
+const Pose kScaledLink{Vector3(-1, 0, 2), Vector3(0, 0, 0), Vector3(2, 0.5f, 1)};
+std::vector<Pose> DeepChainPoses() {
+  std::vector<Pose> deep;
+  for (int i = 0; i < 70; ++i) deep.push_back(i % 7 == 3 ? kTurnedLink : kPlainLink);
+  return deep;
+}
+
 // Links that neither turn nor scale take a shortcut; the results must be exactly those of the
 // full formulas, for chains mixing such links with turned and scaled ones, and for a chain deeper
 // than the rotation's walk keeps on its stack.
 TEST_F(KernelEdgeTest, PlainLinksGiveExactlyTheFullFormulasResults) {
-  const Pose plain{Vector3(1.5f, -2, 0.25f), Vector3(0, 0, 0), Vector3(1, 1, 1)};
-  const Pose turned{Vector3(0.5f, 1, -3), Vector3(10, 70, -20), Vector3(1, 1, 1)};
-  const Pose scaled{Vector3(-1, 0, 2), Vector3(0, 0, 0), Vector3(2, 0.5f, 1)};
-  std::vector<Pose> deep;
-  for (int i = 0; i < 70; ++i) deep.push_back(i % 7 == 3 ? turned : plain);
+  const Pose plain = kPlainLink, turned = kTurnedLink, scaled = kScaledLink;
+  const std::vector<Pose> deep = DeepChainPoses();
   const std::vector<std::vector<Pose>> chains = {
       {plain}, {plain, plain, plain}, {plain, turned, plain, plain}, {turned, plain, scaled, plain},
       {scaled, turned, turned, plain}, deep};
@@ -1203,11 +1211,8 @@ TEST_F(KernelEdgeTest, PlainLinksGiveExactlyTheFullFormulasResults) {
 // must be exactly those of SetPosition followed by SetRotation, on every kind of chain, past the
 // walk's stack too.
 TEST_F(KernelEdgeTest, PositionAndRotationTogetherEqualThemOneAfterTheOther) {
-  const Pose plain{Vector3(1.5f, -2, 0.25f), Vector3(0, 0, 0), Vector3(1, 1, 1)};
-  const Pose turned{Vector3(0.5f, 1, -3), Vector3(10, 70, -20), Vector3(1, 1, 1)};
-  const Pose scaled{Vector3(-1, 0, 2), Vector3(0, 0, 0), Vector3(2, 0.5f, 1)};
-  std::vector<Pose> deep;
-  for (int i = 0; i < 70; ++i) deep.push_back(i % 7 == 3 ? turned : plain);
+  const Pose plain = kPlainLink, turned = kTurnedLink, scaled = kScaledLink;
+  const std::vector<Pose> deep = DeepChainPoses();
   const std::vector<std::vector<Pose>> chains = {
       {}, {plain}, {turned}, {plain, turned, plain}, {turned, plain, scaled, turned}, deep};
   const Vector3 points[] = {Vector3(0, 0, 0), Vector3(0.5f, -2, 7)};
