@@ -1,6 +1,7 @@
 // A reference stage played by the bot, headless: the game boots as the host boots it with level 3
 // saved, the bot presses Play and plays the level's first stage (steering toward the nearest
-// head, picking upgrades) until the stage is won or lost. Counters, over the frames from the
+// head, picking upgrades) until the stage is won or lost. The shared random generator is seeded
+// (3, as the bot), so every run plays the same stage. Counters, over the frames from the
 // stage's start to its outcome:
 //  - sim_s_per_wall_s: seconds of game time simulated per second of wall time (the frames run
 //    back to back at 1/60 s);
@@ -30,6 +31,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefs.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Startup.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -62,6 +64,7 @@ void BM_LevelThreeStage(benchmark::State& state) {
     engine::Debug::SetConsoleEnabled(false);
     engine::Debug::SetCaptureEnabled(false);
     engine::Application::UseTemporaryDataPath();
+    engine::Random::InitState(3);
     engine::Prefs::SetString("game_level", R"({"currentValue":3,"uniqueID":"game_level"})");
     app::HostOptions options;
     options.headless = true;

@@ -116,10 +116,15 @@ bool BroadPhaseGrid::Insert(int slot, uint32_t id, const Bounds& box, bool seeke
   if (planned) return false;  // no cells to add to before Begin
   const Vector3 bmin = box.min(), bmax = box.max();
   const Cell a = CellOf(bmin), b = CellOf(bmax);
-  const bool isLarge = b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
+  const bool finite = Finite(bmin, bmax);
+  const bool isLarge = IsLarge(a, b) || !finite;
   if (!isLarge && dense && (a.x < lo.x || a.y < lo.y || a.z < lo.z || b.x >= lo.x + nx || b.y >= lo.y + ny ||
                             b.z >= lo.z + nz)) {
     return false;
+  }
+  if (!finite) {  // no cells and no place in the extent: only the direct tests of the large list
+    large.push_back(Entry{slot, id, -1, seeker, bmin, bmax});
+    return true;
   }
   if (hasExtent) {
     extent.SetMinMax(Vector3::Min(extent.min(), bmin), Vector3::Max(extent.max(), bmax));

@@ -2,7 +2,8 @@
 // The physics broad phase: a uniform grid of cubic cells, each cell listing the entries (proxy
 // slots) whose boxes touch it. An entry whose box spans more than kLargeCells cells along an axis
 // goes to a separate list of large entries instead (a ground plane, a wall), which every query
-// tests directly.
+// tests directly; so does an entry whose box has a coordinate that is not finite (it has no
+// cells), which leaves the grid's extent as it was.
 //
 // Begin(region) starts a build: when the region's cells are few enough (at most kDenseCells, and
 // at most 16 per expected entry) the cells are a plain array over the region, otherwise a hash
@@ -13,6 +14,7 @@
 //
 // Plan(region) chooses the same layout as Begin but fills nothing: the grid is then empty, and
 // Fits tells whether Insert would take a box, for a caller that defers the build itself.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -62,15 +64,21 @@ class BroadPhaseGrid {
 
   /// True when a box goes to the list of large entries rather than into cells.
   bool IsLarge(const Bounds& box) const {
-    Cell a = CellOf(box.min()), b = CellOf(box.max());
-    return b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
+    const Vector3 bmin = box.min(), bmax = box.max();
+    return IsLarge(CellOf(bmin), CellOf(bmax)) || !Finite(bmin, bmax);
+  }
+  /// Whether every coordinate of a box's corners is finite (else the box goes to the large list).
+  static bool Finite(const Vector3& lo, const Vector3& hi) {
+    return std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(lo.z) && std::isfinite(hi.x) &&
+           std::isfinite(hi.y) && std::isfinite(hi.z);
   }
   Cell CellOf(Vector3 p) const { return Cell{ToCell(p.x), ToCell(p.y), ToCell(p.z)}; }
   /// Whether a box goes to the large entries, and whether Insert would take it, from one look at
   /// its cells.
   void Classify(const Bounds& box, bool& isLarge, bool& fits) const {
-    const Cell a = CellOf(box.min()), b = CellOf(box.max());
-    isLarge = IsLarge(a, b);
+    const Vector3 bmin = box.min(), bmax = box.max();
+    const Cell a = CellOf(bmin), b = CellOf(bmax);
+    isLarge = IsLarge(a, b) || !Finite(bmin, bmax);
     fits = Fits(a, b, isLarge);
   }
   /// The same two answers for a box already turned into its cells (a = CellOf(min), b = CellOf(max)).

@@ -325,10 +325,11 @@ void ReadProxy(State& s, size_t slot) {
 bool Direct(const State& s) { return s.live <= s.directLimit; }
 
 /// Takes a box into the grid's region (`any`: whether the region holds one already), unless it is
-/// too large for the cells (`span` or more along an axis).
+/// too large for the cells (`span` or more along an axis) or has a coordinate that is not finite.
 void GrowRegion(Bounds& region, bool& any, const Bounds& box, float span) {
   const Vector3 size = box.size();
   if (size.x >= span || size.y >= span || size.z >= span) return;
+  if (!BroadPhaseGrid::Finite(box.min(), box.max())) return;  // a large entry, outside the region
   if (any) {
     region.SetMinMax(Vector3::Min(region.min(), box.min()), Vector3::Max(region.max(), box.max()));
   } else {
@@ -513,7 +514,7 @@ void PlanDirect(State& s) {
     k.seeker = p.Seeker();
     k.lo = s.grid.CellOf(k.min);
     k.hi = s.grid.CellOf(k.max);
-    k.large = p.large = BroadPhaseGrid::IsLarge(k.lo, k.hi);
+    k.large = p.large = BroadPhaseGrid::IsLarge(k.lo, k.hi) || !BroadPhaseGrid::Finite(k.min, k.max);
     // The region: around every box small enough to go into cells (as RebuildGrid takes it).
     GrowRegion(region, any, p.fat, span);
   }

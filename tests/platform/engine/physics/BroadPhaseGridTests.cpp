@@ -1,6 +1,6 @@
 // The broad-phase grid's cell arithmetic: cells are floor(coordinate / size), clamped to the
-// grid's coordinate range (NaN to its low end); a box is large past kLargeCells cells; a planned
-// grid holds nothing and tells which boxes a build would refuse.
+// grid's coordinate range (NaN to its low end); a box is large past kLargeCells cells or when it
+// is not finite; a planned grid holds nothing and tells which boxes a build would refuse.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,7 +54,9 @@ TEST(BroadPhaseGridTest, APlannedGridHoldsNothingAndKnowsWhatABuildWouldRefuse) 
   grid.SetCellSize(2);
   const Bounds region(Vector3::zero, Vector3(10, 2, 10));  // an array grid: few cells
   const Bounds inside(Vector3(1, 0, 1), Vector3::one), outside(Vector3(30, 0, 0), Vector3::one),
-      large(Vector3(100, 0, 0), Vector3(40, 1, 1));
+      large(Vector3(100, 0, 0), Vector3(40, 1, 1)),
+      lost(Vector3(std::numeric_limits<float>::quiet_NaN(), 0, 0), Vector3::one),
+      beyond(Vector3(0, std::numeric_limits<float>::infinity(), 0), Vector3::one);
   grid.Begin(region, 4);
   ASSERT_TRUE(grid.Dense());
   ASSERT_TRUE(grid.Insert(0, 1, inside));
@@ -73,6 +75,8 @@ TEST(BroadPhaseGridTest, APlannedGridHoldsNothingAndKnowsWhatABuildWouldRefuse) 
       {"inside the region", inside, false, true},
       {"outside the region", outside, false, false},
       {"large, anywhere", large, true, true},
+      {"at NaN: no cells, so large", lost, true, true},
+      {"at infinity: no cells, so large", beyond, true, true},
   };
   for (const Case& c : cases) {
     bool isLarge = !c.isLarge, fits = !c.fits;
@@ -89,6 +93,14 @@ TEST(BroadPhaseGridTest, APlannedGridHoldsNothingAndKnowsWhatABuildWouldRefuse) 
   EXPECT_FALSE(grid.Insert(1, 2, outside));
   EXPECT_TRUE(grid.Insert(2, 3, large));
   EXPECT_EQ(grid.Large().size(), 1u);
+  // Boxes that are not finite join the large list and leave the extent (which queries clamp
+  // to) as it was.
+  const Vector3 lo = grid.Extent().min(), hi = grid.Extent().max();
+  EXPECT_TRUE(grid.Insert(3, 4, lost));
+  EXPECT_TRUE(grid.Insert(4, 5, beyond));
+  EXPECT_EQ(grid.Large().size(), 3u);
+  EXPECT_EQ(grid.Extent().min(), lo);
+  EXPECT_EQ(grid.Extent().max(), hi);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <cstdint>
 #include <random>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -583,34 +584,46 @@ TEST(PhysicsWorldTest, TheDirectSweepAlongXFindsWhatTheGridFinds) {
   }
 }
 
-TEST(PhysicsWorldTest, AColliderAtNaNTouchesNothingAndTheOthersMeetAsWithoutIt) {
-  // Its box compares with nothing, so the direct sweep leaves it out of its order; the rest of
-  // the world's contacts are those of the same world without it.
-  for (const size_t path : {kDirectPath}) {
-    Log with, without;
-    for (const bool nan : {false, true}) {
-      TestWorld world{0.02};
-      DirectLimit limit(path);
-      Log log = Sweep([&] {
-        for (int i = 0; i < 6; ++i) {
-          GameObject* g = GameObject::Create("Post" + std::to_string(i));
-          g->transform()->localPosition = Vector3(1.5f * static_cast<float>(i), 0, 0);
-          g->AddComponent<BoxCollider>()->isTrigger = true;
-          g->AddComponent<Recorder>();
-          if (nan && i == 2) {
-            GameObject* lost = GameObject::Create("Lost");
-            lost->transform()->localPosition = Vector3(std::nanf(""), 0, 0);
-            lost->AddComponent<SphereCollider>()->isTrigger = true;
-            lost->AddComponent<Recorder>();
+TEST(PhysicsWorldTest, AColliderAtNaNOrInfinityTouchesNothingAndTheOthersMeetAsWithoutIt) {
+  // Its box compares with nothing (or lies beyond every other), so it has no cells and the grid's
+  // region and extent leave it out; the rest of the world's contacts are those of the same world
+  // without it, on both paths.
+  const struct {
+    const char* what;
+    Vector3 at;
+  } lost[] = {
+      {"NaN", Vector3(std::nanf(""), 0, 0)},
+      {"NaN in y", Vector3(3, std::nanf(""), 0)},
+      {"infinity", Vector3(std::numeric_limits<float>::infinity(), 0, 0)},
+      {"minus infinity", Vector3(0, 0, -std::numeric_limits<float>::infinity())},
+  };
+  for (const auto& l : lost)
+    for (const size_t path : {kGridPath, kDirectPath}) {
+      Log with, without;
+      for (const bool add : {false, true}) {
+        TestWorld world{0.02};
+        DirectLimit limit(path);
+        Log log = Sweep([&] {
+          for (int i = 0; i < 6; ++i) {
+            GameObject* g = GameObject::Create("Post" + std::to_string(i));
+            g->transform()->localPosition = Vector3(1.5f * static_cast<float>(i), 0, 0);
+            g->AddComponent<BoxCollider>()->isTrigger = true;
+            g->AddComponent<Recorder>();
+            if (add && i == 2) {
+              GameObject* away = GameObject::Create("Lost");
+              away->transform()->localPosition = l.at;
+              away->AddComponent<SphereCollider>()->isTrigger = true;
+              away->AddComponent<Recorder>();
+            }
           }
-        }
-      });
-      (nan ? with : without) = log;
+        });
+        (add ? with : without) = log;
+      }
+      const std::string where = std::string(l.what) + (path == kDirectPath ? ", direct" : ", grid");
+      EXPECT_EQ(with, without) << where;
+      EXPECT_EQ(CountWith(with, "Lost"), 0u) << where;
+      EXPECT_GT(CountWith(with, " enter "), 3u) << where;
     }
-    EXPECT_EQ(with, without) << (path ? "direct" : "grid");
-    EXPECT_EQ(CountWith(with, "Lost"), 0u);
-    EXPECT_GT(CountWith(with, " enter "), 3u);
-  }
 }
 
 }  // namespace
