@@ -15,6 +15,75 @@ namespace render {
 namespace {
 /// A pixel coordinate from a float that may lie far off the screen, clamped before converting.
 int FloorPixel(float v) { return static_cast<int>(std::floor(std::clamp(v, -1e8f, 1e8f))); }
+
+/// The width a box's lines wrap to: whole pixels, none for a box without width.
+int WrapWidth(const SDL_FRect& box) { return box.w >= 1 ? static_cast<int>(std::min(box.w, 1e8f)) : 0; }
+
+int TextWidth(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+void TrimEnd(RichLine& line) {
+  while (!line.empty()) {
+    std::string& t = line.back().text;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (!t.empty()) return;
+    line.pop_back();
+  }
+}
+
+/// A line of runs cut into lines no wider than `width`, breaking after spaces: each word (the
+/// text up to and including its spaces, which may change colour inside) goes on the current line
+/// when it fits there without its spaces, else starts the next one. Spaces at a break are dropped.
+std::vector<RichLine> Wrap(TTF_Font* font, const RichLine& line, int width) {
+  if (width <= 0 || font == nullptr) return {line};
+  int whole = 0;
+  for (const RichRun& run : line) whole += TextWidth(font, run.text);
+  if (whole <= width) return {line};
+  struct Piece {
+    RichRun run;
+    bool endsWord;  // ends with a space
+  };
+  std::vector<Piece> pieces;
+  for (const RichRun& run : line) {
+    for (size_t start = 0; start < run.text.size();) {
+      size_t end = run.text.find_first_not_of(' ', run.text.find(' ', start));
+      if (end == std::string::npos) end = run.text.size();
+      const bool endsWord = run.text[end - 1] == ' ';
+      pieces.push_back(Piece{RichRun{run.text.substr(start, end - start), run.color}, endsWord});
+      start = end;
+    }
+  }
+  std::vector<RichLine> out(1);
+  int used = 0;  // width of the current line, spaces included
+  for (size_t i = 0; i < pieces.size();) {
+    size_t j = i;
+    while (j < pieces.size() && !pieces[j].endsWord) ++j;
+    if (j < pieces.size()) ++j;  // the piece that ends the word
+    int full = 0;
+    for (size_t k = i; k < j; ++k) full += TextWidth(font, pieces[k].run.text);
+    std::string last = pieces[j - 1].run.text;
+    while (!last.empty() && last.back() == ' ') last.pop_back();
+    const int bare = full - TextWidth(font, pieces[j - 1].run.text) + TextWidth(font, last);
+    if (used > 0 && used + bare > width) {
+      TrimEnd(out.back());
+      out.emplace_back();
+      used = 0;
+    }
+    for (size_t k = i; k < j; ++k) {
+      RichLine& l = out.back();
+      const RichRun& r = pieces[k].run;
+      if (!l.empty() && Raster::Pack(l.back().color) == Raster::Pack(r.color)) l.back().text += r.text;
+      else l.push_back(r);
+    }
+    used += full;
+    i = j;
+  }
+  TrimEnd(out.back());
+  return out;
+}
 }  // namespace
 
 std::string TextPainter::FindFontFile() {
@@ -90,21 +159,24 @@ TextPainter::Mask* TextPainter::MaskOf(std::string_view text, int pixelSize) {
   return &it->second;
 }
 
-TextPainter::Layout* TextPainter::LayoutOf(std::string_view text, bool rich, int pixelSize, engine::Color color) {
+TextPainter::Layout* TextPainter::LayoutOf(std::string_view text, bool rich, int pixelSize, engine::Color color,
+                                           int wrapWidth) {
   const Pixel packed = Raster::Pack(color);
-  auto it = layouts.find(std::tuple(text, pixelSize, rich, packed));
+  auto it = layouts.find(std::tuple(text, pixelSize, rich, packed, wrapWidth));
   if (it == layouts.end()) {
     Layout made;
-    made.lineHeight = TTF_FontLineSkip(Font(pixelSize));
-    for (const RichLine& line : RichText::Split(text, color, rich)) {
-      Line& l = made.lines.emplace_back();
-      for (const RichRun& run : line) {
-        Mask* m = MaskOf(run.text, pixelSize);
-        l.pieces.push_back(Piece{m, Raster::Pack(run.color)});
-        l.width += m->width;
+    TTF_Font* font = Font(pixelSize);
+    made.lineHeight = TTF_FontLineSkip(font);
+    for (const RichLine& given : RichText::Split(text, color, rich))
+      for (const RichLine& line : Wrap(font, given, wrapWidth)) {
+        Line& l = made.lines.emplace_back();
+        for (const RichRun& run : line) {
+          Mask* m = MaskOf(run.text, pixelSize);
+          l.pieces.push_back(Piece{m, Raster::Pack(run.color)});
+          l.width += m->width;
+        }
       }
-    }
-    it = layouts.emplace(LayoutKey(std::string(text), pixelSize, rich, packed), std::move(made)).first;
+    it = layouts.emplace(LayoutKey(std::string(text), pixelSize, rich, packed, wrapWidth), std::move(made)).first;
   }
   it->second.used = true;
   return &it->second;
@@ -114,7 +186,7 @@ void TextPainter::Draw(Raster& target, std::string_view text, bool rich, int pix
                        float alpha, engine::TextAnchor anchor, const SDL_FRect& box) {
   if (!ok() || text.empty() || alpha <= 0) return;
   if (Font(pixelSize) == nullptr) return;
-  Layout* layout = LayoutOf(text, rich, pixelSize, color);
+  Layout* layout = LayoutOf(text, rich, pixelSize, color, WrapWidth(box));
   const float lineHeight = static_cast<float>(layout->lineHeight);
   const float total = lineHeight * static_cast<float>(layout->lines.size());
   const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
@@ -140,7 +212,7 @@ void TextPainter::Extent(std::string_view text, bool rich, int pixelSize, engine
                          engine::TextAnchor anchor, const SDL_FRect& box, int& top, int& bottom) {
   top = bottom = 0;
   if (!ok() || text.empty() || Font(pixelSize) == nullptr) return;
-  const Layout* layout = LayoutOf(text, rich, pixelSize, color);
+  const Layout* layout = LayoutOf(text, rich, pixelSize, color, WrapWidth(box));
   const float total = static_cast<float>(layout->lineHeight) * static_cast<float>(layout->lines.size());
   const int row = static_cast<int>(anchor) / 3;
   const float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;

@@ -1,7 +1,8 @@
 #pragma once
 // Draws labels with a TrueType font (SDL2_ttf) into a Raster: one face, opened at each pixel size
 // asked for, rich-text colours as RichText splits them, lines placed in a rectangle by a
-// TextAnchor. Each run of text is rendered once as a coverage mask (one byte a pixel) and each
+// TextAnchor. A line wider than its rectangle wraps at spaces (a word wider than the rectangle
+// keeps a line of its own and runs over its sides). Each run of text is rendered once as a coverage mask (one byte a pixel) and each
 // label's layout (its lines, their widths, the runs' masks and colours) is kept too, so a label
 // that does not change costs one lookup and the blending of its pixels a frame, and allocates
 // nothing. Masks and layouts not drawn in a frame are dropped at the end of it (EndFrame).
@@ -32,7 +33,8 @@ class TextPainter {
   bool ok() const { return fontFile.size() > 0 && started; }
   const std::string& error() const { return problem; }
 
-  /// Draws `text` inside `box` (pixels, y down) with `alpha` applied.
+  /// Draws `text` inside `box` (pixels, y down) with `alpha` applied, its lines wrapped to the
+  /// box's width (a box with no width: not wrapped).
   void Draw(Raster& target, std::string_view text, bool rich, int pixelSize, engine::Color color, float alpha,
             engine::TextAnchor anchor, const SDL_FRect& box);
   /// The rows Draw with the same arguments would reach: top <= y < bottom.
@@ -64,9 +66,10 @@ class TextPainter {
     std::vector<Line> lines;
     bool used = false;
   };
-  // Keys compare as (text, size[, rich, colour]) so a lookup by a view of the text allocates nothing.
+  // Keys compare as (text, size[, rich, colour, wrap width]) so a lookup by a view of the text
+  // allocates nothing.
   using MaskKey = std::tuple<std::string, int>;
-  using LayoutKey = std::tuple<std::string, int, bool, Pixel>;
+  using LayoutKey = std::tuple<std::string, int, bool, Pixel, int>;
   struct Less {
     using is_transparent = void;
     template <class A, class B>
@@ -81,7 +84,8 @@ class TextPainter {
 
   TTF_Font* Font(int pixelSize);
   Mask* MaskOf(std::string_view text, int pixelSize);
-  Layout* LayoutOf(std::string_view text, bool rich, int pixelSize, engine::Color color);
+  /// `wrapWidth`: the width in pixels lines wrap to (0: none).
+  Layout* LayoutOf(std::string_view text, bool rich, int pixelSize, engine::Color color, int wrapWidth);
 
   std::string fontFile;
   std::string problem;

@@ -2,6 +2,7 @@
 // a picture in memory (SDL's software renderer, no display needed), checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -291,6 +292,45 @@ TEST_F(Drawing, TheUIIsDrawnOverTheWorldWithItsFillsAlphasAndTexts) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 200; ++x) lit += canvas->Pixel(x, y).r > 0.5f ? 1 : 0;
   EXPECT_GT(lit, 100) << "the label's letters";
+}
+
+TEST_F(Drawing, ALabelWiderThanItsBoxWrapsAtSpacesAndKeepsItsColours) {
+  if (render::TextPainter::FindFontFile().empty()) GTEST_SKIP() << "no font on this machine";
+  engine::RectTransform* root = UiRoot();
+  // Boxes 100 pixels wide from x 20; rows from the top: 40..140 and 200..300.
+  auto* longer = Element<engine::Text>(root, "Long", {20, 100}, {100, 100});
+  longer->text = "pierce one more <color=#FF0000>enemy</color> each hit";
+  longer->fontSize = 20;
+  auto* shorter = Element<engine::Text>(root, "Short", {20, 260}, {100, 100});
+  shorter->text = "one";
+  shorter->fontSize = 20;
+  Draw(0, 0);
+  struct Lit {
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1, red = 0;
+  };
+  auto scan = [&](int fromRow, int toRow) {
+    Lit lit;
+    for (int y = fromRow; y < toRow; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const Color p = canvas->Pixel(x, y);
+        if (p.r < 0.5f) continue;
+        lit.left = std::min(lit.left, x);
+        lit.right = std::max(lit.right, x);
+        lit.top = std::min(lit.top, y);
+        lit.bottom = std::max(lit.bottom, y);
+        if (p.g < 0.3f && p.b < 0.3f) ++lit.red;
+      }
+    return lit;
+  };
+  const Lit wrapped = scan(190, 400), single = scan(0, 190);
+  // Every line inside the box's sides, on more than two lines, the red word still red.
+  EXPECT_GE(wrapped.left, 20);
+  EXPECT_LE(wrapped.right, 120);
+  EXPECT_GT(wrapped.bottom - wrapped.top, 2 * 20) << "rows " << wrapped.top << " to " << wrapped.bottom;
+  EXPECT_GT(wrapped.red, 20);
+  // A label that fits stays on one line.
+  EXPECT_GE(single.left, 20);
+  EXPECT_LT(single.bottom - single.top, 25);
 }
 
 TEST_F(Drawing, AScreenshotHoldsWhatWasDrawn) {

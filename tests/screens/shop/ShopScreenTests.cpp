@@ -1,6 +1,7 @@
 // The shop tab on the shipped templates with the purchase controller on the fake store: the
 // screen's life with the tab, the ad lootbox claimed through the screen with its lock, the
-// lootbox screen, and the store offers with their texts, grants and hiding.
+// lootbox screen, the store offers with their texts, grants and hiding, and where the offers and
+// a lootbox's cards stand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/engine/TimeSpan.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/store/FakeStore.h"
 #include "screens/menu/MenuUIProvider.h"
@@ -201,6 +203,58 @@ TEST_F(ShopTab, TheOffersShowTheirPricesAndRewards) {
   EXPECT_EQ(TextAt("NoAds/Content/Soft"), "x3000");
   EXPECT_EQ(TextAt("NoRewardedAds/Content/Soft"), "x5000");
   EXPECT_EQ(TextAt("NoAds/Content/Buy/Cost"), "Get 4.99 USD");
+}
+
+/// An object's rectangle on the screen: left, bottom, right, top (pixels).
+struct ScreenRect {
+  float x0, y0, x1, y1;
+};
+ScreenRect RectOf(const engine::GameObject* g) {
+  const auto c = engine::RectTransform::Of(g->transform())->GetWorldCorners();
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+TEST_F(ShopTab, TheOffersStandOneUnderAnotherAndALootboxsCardsSideBySide) {
+  Start();
+  RunFor(0.3);
+  OpenShop();
+  // Each offer has its own slot, the packs (whose content hides when owned) as tall as the others.
+  float above = 1e9f;
+  for (const char* offer : {"AdLootbox", "EpicLootbox", "LegendaryPack", "NoAds", "NoRewardedAds"}) {
+    const ScreenRect r = RectOf(Find(offer));
+    EXPECT_NEAR(r.y1 - r.y0, 300, 1) << offer;
+    EXPECT_LE(r.y1, above) << offer << " overlaps the offer above it";
+    above = r.y0;
+  }
+  // A hidden pack gives its slot back: the offer under it moves up.
+  const float before = RectOf(Find("NoRewardedAds")).y1;
+  Press("NoAds/Content/Buy");
+  RunFor(1.0);
+  ASSERT_FALSE(PackContent("NoAds")->activeSelf());
+  EXPECT_GT(RectOf(Find("NoRewardedAds")).y1, before + 250);
+
+  // The lootboxes of the legendary pack (five items each) show their items as cards of their own
+  // size, side by side on the screen.
+  Press("LegendaryPack/Buy");
+  RunFor(1.0);
+  ASSERT_NE(ShopUIProvider::lootboxScreen.Get(), nullptr);
+  engine::GameObject* items = ShopUIProvider::lootboxScreen->gameObject()->FindChild("Content/Items");
+  ASSERT_NE(items, nullptr);
+  std::vector<ScreenRect> cards;
+  for (size_t i = 0; i < items->transform()->childCount(); ++i) {
+    engine::GameObject* card = items->transform()->GetChild(i)->gameObject();
+    if (!card->IsDestroyed() && card->activeSelf()) cards.push_back(RectOf(card));
+  }
+  ASSERT_GE(cards.size(), 2u);
+  for (size_t i = 0; i < cards.size(); ++i) {
+    EXPECT_NEAR(cards[i].x1 - cards[i].x0, 180, 1) << "card " << i;
+    EXPECT_GE(cards[i].x0, 0) << "card " << i;
+    EXPECT_LE(cards[i].x1, 1080) << "card " << i;
+    if (i > 0) EXPECT_GE(cards[i].x0, cards[i - 1].x1) << "card " << i << " overlaps the one before";
+  }
+  // Centred: as much room on the left of the row as on its right.
+  const ScreenRect row = RectOf(items);
+  EXPECT_NEAR(cards.front().x0 - row.x0, row.x1 - cards.back().x1, 2);
 }
 
 TEST_F(ShopTab, TheNoRewardedAdsPackHidesBothPackOffersAndPaysOnce) {
