@@ -375,7 +375,7 @@ void FrameDrawer::Run(const Command& c) {
       break;
     case Command::Kind::Text:
       texts.Draw(raster, c.text->text, c.text->richText, c.text->fontSize, c.text->color, c.alpha, c.text->alignment,
-                 c.box);
+                 c.box, c.width);
       break;
   }
 }
@@ -392,11 +392,14 @@ void FrameDrawer::DrawGraphic(const engine::Graphic& graphic, const ClipRect& cl
   SDL_FRect box{minX, h - maxY, maxX - minX, maxY - minY};
   if (auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
     int top = 0, bottom = 0;
-    texts.Extent(text->text, text->richText, text->fontSize, text->color, text->alignment, box, top, bottom);
+    // Lines wrap to the rectangle's own width (its scale, and its parents', left out).
+    const float wrap = rect->rect().width;
+    texts.Extent(text->text, text->richText, text->fontSize, text->color, text->alignment, box, wrap, top, bottom);
     Command& c = Add(Command::Kind::Text, top, bottom, &clip);
     c.text = text;
     c.alpha = alpha;
     c.box = box;
+    c.width = wrap;
     return;
   }
   engine::Color color = graphic.color;

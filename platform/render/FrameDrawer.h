@@ -91,7 +91,7 @@ class FrameDrawer {
     int top = 0, bottom = 0;
     Shape shape{};
     SDL_FRect box{};                    // a line's ends are (x, y) and (w, h)
-    float width = 0;
+    float width = 0;                    // a line's width; a text's wrap width
     Pixel color = 0;
     const engine::Text* text = nullptr;
     float alpha = 1;

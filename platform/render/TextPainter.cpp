@@ -16,8 +16,8 @@ namespace {
 /// A pixel coordinate from a float that may lie far off the screen, clamped before converting.
 int FloorPixel(float v) { return static_cast<int>(std::floor(std::clamp(v, -1e8f, 1e8f))); }
 
-/// The width a box's lines wrap to: whole pixels, none for a box without width.
-int WrapWidth(const SDL_FRect& box) { return box.w >= 1 ? static_cast<int>(std::min(box.w, 1e8f)) : 0; }
+/// The width lines wrap to: whole pixels, 0 (none) below one pixel.
+int WrapWidth(float width) { return width >= 1 ? static_cast<int>(std::min(width, 1e8f)) : 0; }
 
 int TextWidth(TTF_Font* font, const std::string& text) {
   int w = 0, h = 0;
@@ -183,10 +183,10 @@ TextPainter::Layout* TextPainter::LayoutOf(std::string_view text, bool rich, int
 }
 
 void TextPainter::Draw(Raster& target, std::string_view text, bool rich, int pixelSize, engine::Color color,
-                       float alpha, engine::TextAnchor anchor, const SDL_FRect& box) {
+                       float alpha, engine::TextAnchor anchor, const SDL_FRect& box, float wrapWidth) {
   if (!ok() || text.empty() || alpha <= 0) return;
   if (Font(pixelSize) == nullptr) return;
-  Layout* layout = LayoutOf(text, rich, pixelSize, color, WrapWidth(box));
+  Layout* layout = LayoutOf(text, rich, pixelSize, color, WrapWidth(wrapWidth));
   const float lineHeight = static_cast<float>(layout->lineHeight);
   const float total = lineHeight * static_cast<float>(layout->lines.size());
   const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
@@ -209,10 +209,10 @@ void TextPainter::Draw(Raster& target, std::string_view text, bool rich, int pix
 }
 
 void TextPainter::Extent(std::string_view text, bool rich, int pixelSize, engine::Color color,
-                         engine::TextAnchor anchor, const SDL_FRect& box, int& top, int& bottom) {
+                         engine::TextAnchor anchor, const SDL_FRect& box, float wrapWidth, int& top, int& bottom) {
   top = bottom = 0;
   if (!ok() || text.empty() || Font(pixelSize) == nullptr) return;
-  const Layout* layout = LayoutOf(text, rich, pixelSize, color, WrapWidth(box));
+  const Layout* layout = LayoutOf(text, rich, pixelSize, color, WrapWidth(wrapWidth));
   const float total = static_cast<float>(layout->lineHeight) * static_cast<float>(layout->lines.size());
   const int row = static_cast<int>(anchor) / 3;
   const float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;

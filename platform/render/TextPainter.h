@@ -1,8 +1,8 @@
 #pragma once
 // Draws labels with a TrueType font (SDL2_ttf) into a Raster: one face, opened at each pixel size
 // asked for, rich-text colours as RichText splits them, lines placed in a rectangle by a
-// TextAnchor. A line wider than its rectangle wraps at spaces (a word wider than the rectangle
-// keeps a line of its own and runs over its sides). Each run of text is rendered once as a coverage mask (one byte a pixel) and each
+// TextAnchor. A line wider than its wrap width wraps at spaces (a word wider than that keeps a
+// line of its own and runs over the sides). Each run of text is rendered once as a coverage mask (one byte a pixel) and each
 // label's layout (its lines, their widths, the runs' masks and colours) is kept too, so a label
 // that does not change costs one lookup and the blending of its pixels a frame, and allocates
 // nothing. Masks and layouts not drawn in a frame are dropped at the end of it (EndFrame).
@@ -33,13 +33,15 @@ class TextPainter {
   bool ok() const { return fontFile.size() > 0 && started; }
   const std::string& error() const { return problem; }
 
-  /// Draws `text` inside `box` (pixels, y down) with `alpha` applied, its lines wrapped to the
-  /// box's width (a box with no width: not wrapped).
+  /// Draws `text` inside `box` (pixels, y down) with `alpha` applied, its lines wrapped to
+  /// `wrapWidth` pixels (less than one: not wrapped). A label's wrap width is its rectangle's own
+  /// width, before any scale of it or its parents, so a label that is scaled (a pop-up growing
+  /// in) keeps its line breaks.
   void Draw(Raster& target, std::string_view text, bool rich, int pixelSize, engine::Color color, float alpha,
-            engine::TextAnchor anchor, const SDL_FRect& box);
+            engine::TextAnchor anchor, const SDL_FRect& box, float wrapWidth);
   /// The rows Draw with the same arguments would reach: top <= y < bottom.
   void Extent(std::string_view text, bool rich, int pixelSize, engine::Color color, engine::TextAnchor anchor,
-              const SDL_FRect& box, int& top, int& bottom);
+              const SDL_FRect& box, float wrapWidth, int& top, int& bottom);
   /// Drops the masks and layouts that were not drawn since the last call.
   void EndFrame();
 

@@ -333,6 +333,30 @@ TEST_F(Drawing, ALabelWiderThanItsBoxWrapsAtSpacesAndKeepsItsColours) {
   EXPECT_LT(single.bottom - single.top, 25);
 }
 
+TEST_F(Drawing, AScaledLabelKeepsTheLineBreaksOfItsOwnWidth) {
+  if (render::TextPainter::FindFontFile().empty()) GTEST_SKIP() << "no font on this machine";
+  engine::RectTransform* root = UiRoot();
+  // Half size, as a pop-up growing in: its 160-pixel box covers 80 on the screen, and the label,
+  // which fits 160, stays on one line.
+  auto* holder = Element<engine::Image>(root, "Holder", {20, 200}, {160, 100});
+  holder->color = Color(0, 0, 0, 0);
+  holder->transform()->localScale = engine::Vector3(0.5f, 0.5f, 1);
+  auto* label = Element<engine::Text>(dynamic_cast<engine::RectTransform*>(holder->transform()), "Label", {0, 0},
+                                      {160, 100});
+  label->text = "one two";
+  label->fontSize = 20;
+  Draw(0, 0);
+  int top = 1 << 20, bottom = -1;
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (canvas->Pixel(x, y).r > 0.5f) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(bottom, 0) << "the label's letters";
+  EXPECT_LT(bottom - top, 25);
+}
+
 TEST_F(Drawing, AScreenshotHoldsWhatWasDrawn) {
   Shape("Ball", {0, 0, 0}, Color(0.9f, 0.1f, 0.1f, 1), true);
   Draw(0, 0);
