@@ -1,6 +1,6 @@
 // The upgrade screens on the shipped templates: the offer screen's select, extra select, apply
-// and reroll with their ads, the forced-upgrade button, the rewardable upgrade screen, the
-// no-ad markers and the provider's elements.
+// and reroll with their ads, the forced-upgrade button (on the experience bar of a stage in
+// play), the rewardable upgrade screen, the no-ad markers and the provider's elements.
 #include <gtest/gtest.h>
 
 #include "gameplay/upgrades/ForceUpgradeButton.h"
@@ -356,6 +356,23 @@ TEST_F(UpgradeScreensTest, TheProviderAwokenAgainAnswersOnceAndTheBarKeepsItsVal
   UpgradesUIProvider::UpdateProgressBarImmediately(0.3f);
   UpgradesUIProvider::ShowProgressBar();
   EXPECT_FLOAT_EQ(UpgradesUIProvider::ProgressBar()->FillAmount(), 0.3f);
+}
+
+TEST_F(UpgradeScreensTest, TheProgressBarOfAStageInPlayCarriesTheForcedUpgradeButton) {
+  Boot();
+  UpgradesUIProvider::ShowProgressBar();
+  world.RunSeconds(0.5);
+  ASSERT_NE(UpgradesUIProvider::ProgressBar(), nullptr);
+  ForceUpgradeButton* button = UpgradesUIProvider::ProgressBar()->GetComponentInChildren<ForceUpgradeButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+  ads->calls.clear();
+  EXPECT_EQ(Click(button->button->gameObject()), "");
+  EXPECT_EQ(ads->calls, (std::vector<std::string>{"ShowRewarded rew_force_power_up"}));
+  ads->CloseRewarded(true);
+  EXPECT_EQ(trace, (std::vector<LevelState>{LevelState::UpgradesStarted}));
+  EXPECT_NE(UpgradesUIProvider::Screen(), nullptr);
+  EXPECT_EQ(button->UsageCount(), 1);
 }
 
 }  // namespace
