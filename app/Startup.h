@@ -7,8 +7,10 @@
 
 namespace app {
 
-/// Wall time a headless frame waits at most for the network requests in flight, in seconds.
-inline constexpr double MaxFrameWaitSeconds = 0.25;
+/// Wall time a headless frame waits at most for the network requests in flight, in seconds: long
+/// enough for a loopback server on a loaded machine (a run is then the same every time), short
+/// enough that a server that does not answer holds one frame, once, for a second.
+inline constexpr double MaxFrameWaitSeconds = 1.0;
 
 /// Settings that come from the command line (server overrides, event recording). False (with
 /// an error line saying why) when the events file cannot be opened.
