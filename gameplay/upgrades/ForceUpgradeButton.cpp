@@ -15,13 +15,18 @@
 
 using Infrastructure::Services::AdsProvider;
 
-void ForceUpgradeButton::Start() {
+// The table is built on Awake, in the frame the button comes up, so that its first frame of play
+// allocates nothing; the rules are read at Start, when the ads provider has its remote values.
+void ForceUpgradeButton::Awake() {
   byLevelType.clear();
   for (const LevelUpgradeData& entry : upgradesData) {
     if (!byLevelType.emplace(entry.levelType, entry).second)
       engine::Debug::LogError(fmt::format("Something wrong: {} lists level type {} twice; the first entry is kept.",
                                           gameObject()->name, static_cast<int>(entry.levelType)));
   }
+}
+
+void ForceUpgradeButton::Start() {
   if (!AdsProvider::Remote().isForcePowerUpEnabled) gameObject()->SetActive(false);
 }
 

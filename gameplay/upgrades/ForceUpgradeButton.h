@@ -3,9 +3,9 @@
 // extra offer of upgradesCount upgrades drawn from the Radial entry's list (all different while
 // the list is long enough), capped upgrades replaced as in the regular offer against the spawned
 // player's stats, shown at once. The pick then ends as every pick does (UpgradesSelectedRequest).
-// Before its first frame the button builds its table by level type (a type listed twice keeps
-// its first entry, logged) and switches itself off when the ads rules' isForcePowerUpEnabled is
-// false; after forcePowerUpMaxCountOnLevel granted uses it switches itself off. usageCount counts
+// On Awake the button builds its table by level type (a type listed twice keeps its first entry,
+// logged); before its first frame it switches itself off when the ads rules' isForcePowerUpEnabled
+// is false; after forcePowerUpMaxCountOnLevel granted uses it switches itself off. usageCount counts
 // per button and is never reset.
 #include <map>
 #include <string_view>
@@ -44,6 +44,7 @@ class ForceUpgradeButton : public engine::Behaviour {
   /// Raises UpgradesStarted and shows the forced offer at once; counts one use.
   void PowerUp();
 
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override { click.Reset(); }

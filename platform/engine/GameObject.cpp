@@ -230,6 +230,9 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
   }
   c->owner = this;
   components.push_back(std::move(c));
+  // A type seen for the first time gets its cast table now, when the object is made, rather than
+  // at its first cast (often a later frame of play, which then allocates).
+  detail::KindOf(*raw);
   if (activeTree && raw->IsBehaviour()) Lifecycle::Activate(static_cast<Behaviour*>(raw));
   else if (IsLive() && raw->IsBehaviour()) {
     // Inactive object: Awake waits for activation.

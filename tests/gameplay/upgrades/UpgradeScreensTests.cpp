@@ -375,5 +375,24 @@ TEST_F(UpgradeScreensTest, TheProgressBarOfAStageInPlayCarriesTheForcedUpgradeBu
   EXPECT_EQ(button->UsageCount(), 1);
 }
 
+TEST_F(UpgradeScreensTest, TheForcedUpgradeTableKeepsTheFirstEntryOfALevelTypeListedTwice) {
+  Boot();
+  engine::GameObject* g = engine::GameObject::Create("Forced", container->transform());
+  g->SetActive(false);
+  auto* button = g->AddComponent<ForceUpgradeButton>();
+  const std::vector<UpgradeData*>& all = AllUpgradesData::All();
+  ASSERT_GE(all.size(), 3u);
+  button->upgradesData = {{LevelType::Radial, {all[0], all[1]}}, {LevelType::Linear, {all[2]}},
+                          {LevelType::Radial, {all[2]}}};
+  engine::Debug::ClearCapture();
+  g->SetActive(true);  // Awake builds the table
+  const auto& table = button->UpgradesDataByLevelType();
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table.at(LevelType::Radial).upgradesData, (std::vector<UpgradeData*>{all[0], all[1]}));
+  EXPECT_EQ(table.at(LevelType::Linear).upgradesData, (std::vector<UpgradeData*>{all[2]}));
+  EXPECT_EQ(engine::Debug::Count(engine::LogType::Error), 1u);
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "lists level type 1 twice"));
+}
+
 }  // namespace
 }  // namespace upgradestest

@@ -1,7 +1,8 @@
 // Lists that the engine grows where objects are made (or once, up front), so that later frames of
-// play allocate nothing: what is known of a component type's casts, the queue of destructions,
-// the input's touches, the room for a behaviour's routines. Each test also checks that the
-// answers stay right. Heap allocations are counted in the sanitizer build.
+// play allocate nothing: what is known of a component type's casts (a new type is known from the
+// moment a component of it is made), the queue of destructions, the input's touches, the room for
+// a behaviour's routines. Each test also checks that the answers stay right. Heap allocations are
+// counted in the sanitizer build.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +44,7 @@ TEST(RoomMadeAhead, CastsToTypesFirstAskedAboutLaterStayRightAndAllocateLittle) 
   TestWorld world;
   auto* c = GameObject::Create("Early")->AddComponent<EarlyKind>();
   ASSERT_NE(c->GetComponent<Behaviour>(), nullptr);
-  (void)c->GetComponent<EarlyKind>();  // the kind is made now
+  (void)c->GetComponent<EarlyKind>();  // the kind was made with the component
   const bool counting = test_support::CountingHeap();
   const long before = test_support::HeapAllocations();
   // Types first asked about after the kind was made find room in it, up to a margin.
@@ -63,6 +64,31 @@ TEST(RoomMadeAhead, CastsToTypesFirstAskedAboutLaterStayRightAndAllocateLittle) 
   EXPECT_EQ(other->GetComponent<IProbe<40>>(), static_cast<IProbe<40>*>(other));
   if (!counting) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
   EXPECT_EQ(allocated, 0) << "casts of a kind made before their types were first asked about";
+}
+
+/// A component type that no other test makes.
+class MadeInAFrameBefore : public Behaviour, public IProbe<7> {};
+
+TEST(RoomMadeAhead, ATypeMadeForTheFirstTimeIsKnownBeforeItsFirstCast) {
+  TestWorld world;
+  // The object is made in one frame; a pass of a later frame asks the new type about a cast
+  // target known since (as the layout pass asks every new component whether it lays out).
+  (void)detail::ComponentAs<IProbe<8>>(GameObject::Create("Known")->AddComponent<EarlyKind>());
+  GameObject::Create("Warm")->AddComponent<EarlyKind>();
+  world.Step();
+  world.Step();  // the frame's own lists have their room
+  // Made inactive, as a template's part or a screen's hidden content: nothing registers it yet.
+  GameObject* made = GameObject::Create("New");
+  made->SetActive(false);
+  auto* c = made->AddComponent<MadeInAFrameBefore>();
+  const bool counting = test_support::CountingHeap();
+  const long before = test_support::HeapAllocations();
+  world.Step();
+  EXPECT_EQ(detail::ComponentAs<IProbe<8>>(c), nullptr);
+  EXPECT_EQ(detail::ComponentAs<IProbe<7>>(c), static_cast<IProbe<7>*>(c));
+  const long allocated = test_support::HeapAllocations() - before;
+  if (!counting) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+  EXPECT_EQ(allocated, 0) << "the new type's first casts";
 }
 
 /// Destroys a given object when it is destroyed itself (a destruction queued by a callback of
