@@ -116,13 +116,12 @@ bool BroadPhaseGrid::Insert(int slot, uint32_t id, const Bounds& box, bool seeke
   if (planned) return false;  // no cells to add to before Begin
   const Vector3 bmin = box.min(), bmax = box.max();
   const Cell a = CellOf(bmin), b = CellOf(bmax);
-  const bool finite = Finite(bmin, bmax);
-  const bool isLarge = IsLarge(a, b) || !finite;
+  const bool isLarge = IsLarge(bmin, bmax, a, b);
   if (!isLarge && dense && (a.x < lo.x || a.y < lo.y || a.z < lo.z || b.x >= lo.x + nx || b.y >= lo.y + ny ||
                             b.z >= lo.z + nz)) {
     return false;
   }
-  if (!finite) {  // no cells and no place in the extent: only the direct tests of the large list
+  if (!Finite(bmin, bmax)) {  // no cells and no place in the extent: only the direct tests of the large list
     large.push_back(Entry{slot, id, -1, seeker, bmin, bmax});
     return true;
   }

@@ -65,7 +65,7 @@ class BroadPhaseGrid {
   /// True when a box goes to the list of large entries rather than into cells.
   bool IsLarge(const Bounds& box) const {
     const Vector3 bmin = box.min(), bmax = box.max();
-    return IsLarge(CellOf(bmin), CellOf(bmax)) || !Finite(bmin, bmax);
+    return IsLarge(bmin, bmax, CellOf(bmin), CellOf(bmax));
   }
   /// Whether every coordinate of a box's corners is finite (else the box goes to the large list).
   static bool Finite(const Vector3& lo, const Vector3& hi) {
@@ -78,12 +78,13 @@ class BroadPhaseGrid {
   void Classify(const Bounds& box, bool& isLarge, bool& fits) const {
     const Vector3 bmin = box.min(), bmax = box.max();
     const Cell a = CellOf(bmin), b = CellOf(bmax);
-    isLarge = IsLarge(a, b) || !Finite(bmin, bmax);
+    isLarge = IsLarge(bmin, bmax, a, b);
     fits = Fits(a, b, isLarge);
   }
-  /// The same two answers for a box already turned into its cells (a = CellOf(min), b = CellOf(max)).
-  static bool IsLarge(const Cell& a, const Cell& b) {
-    return b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells;
+  /// The same two answers for a box of corners lo and hi already turned into its cells (a =
+  /// CellOf(lo), b = CellOf(hi)).
+  static bool IsLarge(const Vector3& lo, const Vector3& hi, const Cell& a, const Cell& b) {
+    return b.x - a.x >= kLargeCells || b.y - a.y >= kLargeCells || b.z - a.z >= kLargeCells || !Finite(lo, hi);
   }
   bool Fits(const Cell& a, const Cell& b, bool isLarge) const {
     return !dense || isLarge ||

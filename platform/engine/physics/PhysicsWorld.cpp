@@ -514,7 +514,7 @@ void PlanDirect(State& s) {
     k.seeker = p.Seeker();
     k.lo = s.grid.CellOf(k.min);
     k.hi = s.grid.CellOf(k.max);
-    k.large = p.large = BroadPhaseGrid::IsLarge(k.lo, k.hi) || !BroadPhaseGrid::Finite(k.min, k.max);
+    k.large = p.large = BroadPhaseGrid::IsLarge(k.min, k.max, k.lo, k.hi);
     // The region: around every box small enough to go into cells (as RebuildGrid takes it).
     GrowRegion(region, any, p.fat, span);
   }
