@@ -4,6 +4,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PoseBits.h"
 #include "platform/engine/SceneInternal.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
 // so they change speed only. The world values are worked out by walking up the parents each
 // call (no cache: content and tests write the local fields directly at any time).
 namespace {
-bool Unrotated(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
-bool Unscaled(const Vector3& s) { return s.x == 1.0f && s.y == 1.0f && s.z == 1.0f; }
+bool Unrotated(const Quaternion& q) { return posebits::EqualsIdentity(q); }
+bool Unscaled(const Vector3& s) { return posebits::IsUnitScale(s); }
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -124,16 +125,34 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
     SetRotation(r);
     return;
   }
+  // A chain with a single turned level (a chain of parts under its turned controller) needs the
+  // inverse of that level's rotation twice, for the point and for the rotation: it is worked out
+  // once (the same operation on the same value gives the same bits).
   Vector3 point = p;
   Quaternion above = chain[n - 1]->localRotation;
-  point = IntoLocal(chain[n - 1], point);
-  for (int i = n - 1; i-- > 0;) {
+  Quaternion turnedInverse;  // the inverse of the last turned level's rotation
+  int turned = 0;
+  for (int i = n; i-- > 0;) {
     const Transform* t = chain[i];
-    point = IntoLocal(t, point);
-    if (!Unrotated(t->localRotation)) above = Unrotated(above) ? t->localRotation : above * t->localRotation;
+    const Quaternion& q = t->localRotation;
+    const bool unrotated = Unrotated(q);
+    if (unrotated && Unscaled(t->localScale)) {
+      point = point - t->localPosition;
+      continue;
+    }
+    const Quaternion inverse = Quaternion::Inverse(q);
+    point = SafeDivide(inverse * (point - t->localPosition), t->localScale);
+    if (!unrotated) {
+      // With one turned level, `above` is that level's rotation itself (the unturned ones above
+      // it leave it as it is).
+      ++turned;
+      turnedInverse = inverse;
+      if (i != n - 1) above = Unrotated(above) ? q : above * q;
+    }
   }
   localPosition = point;
-  localRotation = Unrotated(above) ? r : Quaternion::Inverse(above) * r;
+  if (Unrotated(above)) localRotation = r;
+  else localRotation = (turned == 1 ? turnedInverse : Quaternion::Inverse(above)) * r;
 }
 
 void Transform::SetRotation(Quaternion world) {

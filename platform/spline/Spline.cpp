@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/PoseBits.h"
 #include "platform/engine/Transform.h"
 
 namespace spline {
@@ -82,19 +83,19 @@ bool Spline::PoseUnchanged() const {
   // The world pose is a function of the chain of parents and their local poses alone, so equal
   // keys (compared bit for bit) mean an equal world pose. A reparenting shows as another transform
   // at some level or another depth; a transform destroyed and another made at the same address
-  // with the same local pose gives the same world pose, so it needs no rebuild either.
+  // with the same local pose gives the same world pose, so it needs no rebuild either. A level
+  // whose bits differ only in the sign of a zero is a change here, and the world pose worked out
+  // again in Refresh then decides (as == does) whether the polyline is rebuilt.
   size_t i = 0;
+  const size_t n = poseKeys.size();
   for (const engine::Transform* t = transform(); t; t = t->parent(), ++i) {
-    if (i >= poseKeys.size()) return false;
+    if (i >= n) return false;
     const PoseKey& k = poseKeys[i];
-    const Vector3 p = t->localPosition, s = t->localScale;
-    const Quaternion r = t->localRotation;
-    if (k.transform != t || p.x != k.position.x || p.y != k.position.y || p.z != k.position.z || r.x != k.rotation.x ||
-        r.y != k.rotation.y || r.z != k.rotation.z || r.w != k.rotation.w || s.x != k.scale.x || s.y != k.scale.y ||
-        s.z != k.scale.z)
+    if (k.transform != t ||
+        engine::posebits::Difference(k.position, k.rotation, k.scale, t->localPosition, t->localRotation, t->localScale) != 0)
       return false;
   }
-  return i == poseKeys.size();
+  return i == n;
 }
 
 void Spline::RecordPose() const {

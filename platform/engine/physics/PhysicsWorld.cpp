@@ -9,6 +9,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PoseBits.h"
 #include "platform/engine/Dispatch.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -153,11 +154,8 @@ bool Live(const State& s, int slot, uint32_t id) {
 // such values, except multiplications by exactly 1: the results are bit-identical to the general
 // ones (signed zeros, infinities and NaNs included), at a fraction of the work. The identity must
 // be the exact one (+0 parts, w of 1): a -0 part would change signs of zero in the general product.
-bool IsIdentity(const Quaternion& q) {
-  return std::bit_cast<uint32_t>(q.x) == 0 && std::bit_cast<uint32_t>(q.y) == 0 && std::bit_cast<uint32_t>(q.z) == 0 &&
-         q.w == 1.0f;
-}
-bool IsOne(const Vector3& v) { return v.x == 1.0f && v.y == 1.0f && v.z == 1.0f; }
+bool IsIdentity(const Quaternion& q) { return posebits::IsExactIdentity(q); }
+bool IsOne(const Vector3& v) { return posebits::IsUnitScale(v); }
 /// Quaternion::identity * v.
 Vector3 RotateByIdentity(Vector3 v) {
   return {v.x + 0.0f * v.y + 0.0f * v.z, 0.0f * v.x + v.y + 0.0f * v.z, 0.0f * v.x + 0.0f * v.y + v.z};

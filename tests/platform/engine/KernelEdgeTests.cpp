@@ -1214,7 +1214,10 @@ TEST_F(KernelEdgeTest, PositionAndRotationTogetherEqualThemOneAfterTheOther) {
   const Pose plain = kPlainLink, turned = kTurnedLink, scaled = kScaledLink;
   const std::vector<Pose> deep = DeepChainPoses();
   const std::vector<std::vector<Pose>> chains = {
-      {}, {plain}, {turned}, {plain, turned, plain}, {turned, plain, scaled, turned}, deep};
+      {}, {plain}, {turned}, {plain, turned, plain}, {turned, plain, scaled, turned},
+      // One turned level with a scaled, unturned one above or below it: the rotation is undone by
+      // the turned level's inverse, not by the scaled level's.
+      {plain, turned, scaled}, {scaled, turned, plain}, {turned, scaled}, deep};
   const Vector3 points[] = {Vector3(0, 0, 0), Vector3(0.5f, -2, 7)};
   const Quaternion turns[] = {Quaternion::identity, Quaternion::Euler(0, 90, 0), Quaternion::Euler(-30, 12, 170)};
   for (size_t ci = 0; ci < chains.size(); ++ci) {
