@@ -170,10 +170,7 @@ uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
 
 /// Zero when a transform's local pose has exactly the bits of a recorded one.
 uint32_t PoseDifference(const LocalPose& k, Vector3 p, Quaternion r, Vector3 s) {
-  return (Bits(k.position.x) ^ Bits(p.x)) | (Bits(k.position.y) ^ Bits(p.y)) | (Bits(k.position.z) ^ Bits(p.z)) |
-         (Bits(k.rotation.x) ^ Bits(r.x)) | (Bits(k.rotation.y) ^ Bits(r.y)) | (Bits(k.rotation.z) ^ Bits(r.z)) |
-         (Bits(k.rotation.w) ^ Bits(r.w)) | (Bits(k.scale.x) ^ Bits(s.x)) | (Bits(k.scale.y) ^ Bits(s.y)) |
-         (Bits(k.scale.z) ^ Bits(s.z));
+  return posebits::Difference(k.position, k.rotation, k.scale, p, r, s);
 }
 
 /// World position, rotation and scale of a transform in one walk up the hierarchy. With a key,
