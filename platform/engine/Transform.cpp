@@ -21,7 +21,8 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
 // translation. The fast paths below give bit for bit what the full formulas give for such a
 // pose (rotating by the identity and scaling by one multiply by exact ones and add exact zeros),
 // so they change speed only. The world values are worked out by walking up the parents each
-// call (no cache: content and tests write the local fields directly at any time).
+// call (no cache: content and tests write the local fields directly at any time). Dividing by a
+// scale of exactly one is skipped for the same reason: x / 1 is x, bit for bit.
 namespace {
 bool Unrotated(const Quaternion& q) { return posebits::EqualsIdentity(q); }
 bool Unscaled(const Vector3& s) { return posebits::IsUnitScale(s); }
@@ -39,8 +40,10 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 namespace {
 /// A point from the space above `t` into t's local space.
 Vector3 IntoLocal(const Transform* t, Vector3 inParent) {
-  if (Unrotated(t->localRotation) && Unscaled(t->localScale)) return inParent - t->localPosition;
-  return SafeDivide(Quaternion::Inverse(t->localRotation) * (inParent - t->localPosition), t->localScale);
+  const bool unscaled = Unscaled(t->localScale);
+  if (Unrotated(t->localRotation) && unscaled) return inParent - t->localPosition;
+  const Vector3 turned = Quaternion::Inverse(t->localRotation) * (inParent - t->localPosition);
+  return unscaled ? turned : SafeDivide(turned, t->localScale);
 }
 
 /// Collects `t` and its ancestors, nearest first, up to 64 of them; returns how many, and in
@@ -141,7 +144,8 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
       continue;
     }
     const Quaternion inverse = Quaternion::Inverse(q);
-    point = SafeDivide(inverse * (point - t->localPosition), t->localScale);
+    const Vector3 inLevel = inverse * (point - t->localPosition);
+    point = Unscaled(t->localScale) ? inLevel : SafeDivide(inLevel, t->localScale);
     if (!unrotated) {
       // With one turned level, `above` is that level's rotation itself (the unturned ones above
       // it leave it as it is).

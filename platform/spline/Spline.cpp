@@ -121,6 +121,7 @@ void Spline::Refresh() const {
   if (!dirty && !moved) return;
   builtPosition = position;
   builtRotation = rotation;
+  builtUp = rotation * Vector3::up;  // what every sample's up is: worked out once per build
   builtScale = scale;
   dirty = false;
   Build();
@@ -260,7 +261,7 @@ void Spline::Fill(int segment, float fraction, SplineSample& result, bool withRo
   if (forward == Vector3::zero) forward = (b.position - a.position).normalized();
   if (forward == Vector3::zero) forward = a.tangent;
   result.forward = forward;
-  result.up = builtRotation * Vector3::up;
+  result.up = builtUp;
   if (withRotation) result.rotation = Quaternion::LookRotation(forward, result.up);
 }
 

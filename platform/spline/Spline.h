@@ -119,6 +119,7 @@ class Spline : public engine::Component {
   mutable bool dirty = true;
   mutable engine::Vector3 builtPosition, builtScale;
   mutable engine::Quaternion builtRotation;
+  mutable engine::Vector3 builtUp = engine::Vector3::up;  // builtRotation * up
   mutable std::vector<Sample> samples;
   mutable std::vector<Node> nodes;
   mutable std::vector<PoseKey> poseKeys;

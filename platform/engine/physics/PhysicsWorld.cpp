@@ -113,6 +113,9 @@ struct State {
   // syncs. While the world is small the step only plans the grid (grid.Planned()), and a query
   // that needs the cells builds them then from the boxes of the last step.
   bool gridValid = false;
+  // A small world's step leaves its grid plan (the region, the layout, the validity) to be made
+  // from its boxes when something first asks for the grid: ResolvePlan (see PlanDirect).
+  bool planPending = false;
   size_t directLimit = PhysicsWorld::kDirectLimit;
   std::vector<Pair> pairs, next;  // touching after the last step; being found in this one
   std::vector<Event> events, enters;
@@ -489,13 +492,12 @@ void FindPairs(State& s) {
   std::sort(s.next.begin(), s.next.end());
 }
 
-/// The broad phase of a small world's step: plans the grid as RebuildGrid(s, false) does (each
-/// proxy learns whether it is large, the grid's validity is what a build would leave), taking
-/// each proxy's corners and cells once, which the pair walk then uses.
+/// The broad phase of a small world's step: takes each proxy's corners and cells once, which the
+/// pair walk then uses, and tells each proxy whether it is large. The rest of what
+/// RebuildGrid(s, false) does (the region and layout of the planned grid, and so its validity)
+/// is left to ResolvePlan, which makes it from these same corners when the grid is first asked
+/// for: a stage that queries nothing between two steps never needs it.
 void PlanDirect(State& s) {
-  const float span = s.grid.cellSize() * BroadPhaseGrid::kLargeCells;
-  Bounds region;
-  bool any = false;
   s.corners.clear();
   for (size_t i = 0; i < s.proxies.size(); ++i) {
     Proxy& p = s.proxies[i];
@@ -510,9 +512,22 @@ void PlanDirect(State& s) {
     k.lo = s.grid.CellOf(k.min);
     k.hi = s.grid.CellOf(k.max);
     k.large = p.large = BroadPhaseGrid::IsLarge(k.min, k.max, k.lo, k.hi);
-    // The region: around every box small enough to go into cells (as RebuildGrid takes it).
-    GrowRegion(region, any, p.fat, span);
   }
+  s.planPending = true;
+}
+
+/// The grid plan of the last small-world step, made now if it was left pending: the region
+/// around every box small enough to go into cells (as RebuildGrid takes it), the layout, and
+/// whether each box fits. Everything that reads the grid, its validity or the proxies' boxes, or
+/// changes them, calls this first, so the boxes and the cell size are still those of the step
+/// (the proxies' boxes change only in a step, a sync and a registration).
+void ResolvePlan(State& s) {
+  if (!s.planPending) return;
+  s.planPending = false;
+  const float span = s.grid.cellSize() * BroadPhaseGrid::kLargeCells;
+  Bounds region;
+  bool any = false;
+  for (const Corners& k : s.corners) GrowRegion(region, any, s.proxies[static_cast<size_t>(k.slot)].fat, span);
   s.grid.Plan(region, s.corners.size());
   s.gridValid = true;
   for (const Corners& k : s.corners)
@@ -652,6 +667,7 @@ void Dispatch(State& s) {
 void PhysicsWorld::Register(Collider* c) {
   if (c->proxy >= 0 || !c->gameObject()) return;
   State& s = S();
+  ResolvePlan(s);
   int slot = 0;
   if (!s.freeSlots.empty()) {
     slot = s.freeSlots.back();
@@ -683,6 +699,7 @@ void PhysicsWorld::Register(Collider* c) {
 void PhysicsWorld::Unregister(Collider* c) {
   if (c->proxy < 0) return;
   State& s = S();
+  ResolvePlan(s);
   size_t slot = static_cast<size_t>(c->proxy);
   if (slot < s.proxies.size() && s.proxies[slot].collider == c) {
     s.proxies[slot] = Proxy{};
@@ -788,6 +805,7 @@ void PhysicsWorld::Step(float dt) {
     PlanDirect(s);
     FindPairsDirect(s);
   } else {
+    s.planPending = false;  // the last step's plan: replaced by this build
     RebuildGrid(s, true);
     FindPairs(s);
   }
@@ -797,6 +815,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Sync() {
   State& s = S();
+  s.planPending = false;  // rebuilt below from the boxes as they are now
   for (size_t i = 0; i < s.proxies.size(); ++i) {
     Proxy& p = s.proxies[i];
     if (!p.collider) continue;
@@ -812,6 +831,7 @@ void PhysicsWorld::Sync() {
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
                            QueryTriggerInteraction q, RaycastHit* hit) {
   State& s = S();
+  ResolvePlan(s);
   if (Physics::autoSyncTransforms || !s.gridValid) Sync();
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero || !(maxDistance >= 0)) return false;
@@ -902,6 +922,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 int PhysicsWorld::Overlap(const WorldShape& shape, uint32_t layerMask, QueryTriggerInteraction q,
                           std::vector<Collider*>* list, std::span<Collider*> results) {
   State& s = S();
+  ResolvePlan(s);
   if (Physics::autoSyncTransforms || !s.gridValid) Sync();
   const bool triggers = HitsTriggers(q);
   s.found.clear();
@@ -972,6 +993,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 }
 
 void PhysicsWorld::SetCellSize(float size) {
+  S().planPending = false;  // the grid is built anew at the next query
   S().grid.SetCellSize(size);
   S().gridValid = false;
 }
@@ -980,12 +1002,16 @@ float PhysicsWorld::CellSize() { return S().grid.cellSize(); }
 
 size_t PhysicsWorld::Count() { return S().live; }
 
-void PhysicsWorld::SetDirectLimit(size_t colliders) { S().directLimit = colliders; }
+void PhysicsWorld::SetDirectLimit(size_t colliders) {
+  ResolvePlan(S());  // the plan of the last step stands for the grid a larger world then uses
+  S().directLimit = colliders;
+}
 
 size_t PhysicsWorld::DirectLimit() { return S().directLimit; }
 
 void PhysicsWorld::Apply(const PhysicsSettingsValues& v) {
   State& s = S();
+  s.planPending = false;  // the grid is built anew at the next query
   std::copy(std::begin(v.matrix), std::end(v.matrix), std::begin(s.matrix));
   Physics::gravity = v.gravity;
   Physics::queriesHitTriggers = v.queriesHitTriggers;

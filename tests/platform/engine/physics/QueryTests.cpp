@@ -231,4 +231,36 @@ TEST_P(QueryTest, TheGridFindsWhatABruteForceSearchFinds) {
 
 PHYSICS_BOTH_PATHS(QueryTest);
 
+// A small world's step plans its grid only when something asks for it. Whatever asks first (a
+// collider joining, a query, the world growing past the direct limit) finds the grid of the boxes
+// that step left, not those of an earlier step, nor where the objects stand now.
+TEST(DeferredGridPlanTest, TheGridAskedForAfterADirectStepHoldsThatStepsBoxes) {
+  TestWorld world{0.02};
+  auto make = [](const char* name, Vector3 at) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->localPosition = at;
+    return g->AddComponent<SphereCollider>();
+  };
+  SphereCollider* ball = nullptr;
+  {
+    engine::testing::DirectLimit grid{engine::testing::kGridPath};
+    ball = make("Ball", Vector3::zero);
+    world.Step();  // built with the ball at the origin
+  }
+  {
+    engine::testing::DirectLimit direct{engine::testing::kDirectPath};
+    ball->transform()->localPosition = Vector3(10, 0, 0);
+    world.Step();  // walked directly, the ball at x = 10
+    ball->transform()->localPosition = Vector3(20, 0, 0);  // not seen until a step or a sync
+    make("Late", Vector3(10, 0.3f, 0));                   // joins between steps, beside the ball
+    physics::PhysicsWorld::SetDirectLimit(engine::testing::kGridPath);  // the grid answers now
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(10, 0, 0), 0.1f).size(), 2u);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3::zero, 0.1f).empty());
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(20, 0, 0), 0.1f).empty());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(10, 5, 0), Vector3::down, hit, Physics::Infinity, LayerMask::Everything()));
+    EXPECT_NEAR(hit.distance, 4.2f, 1e-4f);  // the top of Late, above the ball
+  }
+}
+
 }  // namespace
