@@ -28,15 +28,21 @@ void ChainUnitsSplineMovement::Initialize(spline::Spline* splineValue, float bas
 
 void ChainUnitsSplineMovement::MoveChain(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
+  // A move writes the parts' poses alone and calls out to nothing, so the controller and the
+  // transforms above it stand still from here to the end of it (see AncestorChain).
+  ancestors.Take(transform());
   AdjustMoveSpeed(parts);
   MovePart(*parts.back(), true);
   UpdatePartsPositionsFromEnd(parts);
+  ancestors.Clear();
 }
 
 void ChainUnitsSplineMovement::MoveChainBackwards(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
+  ancestors.Take(transform());
   MovePart(*parts.front(), false);
   UpdatePartsPositionsFromStart(parts);
+  ancestors.Clear();
 }
 
 void ChainUnitsSplineMovement::AdjustMoveSpeed(const std::vector<ChainUnitPart*>& parts) {
@@ -56,10 +62,10 @@ void ChainUnitsSplineMovement::PlaceAt(engine::Transform& target, float distance
   Place(target, sample);
 }
 
-void ChainUnitsSplineMovement::Place(engine::Transform& target, const spline::SplineSample& sample) {
+void ChainUnitsSplineMovement::Place(engine::Transform& target, const spline::SplineSample& sample) const {
   // SetPosition then SetForward (which turns only for a direction it can use), in one walk.
   if (sample.forward.sqrMagnitude() >= 1e-10f)
-    target.SetPositionAndRotation(sample.position, engine::Quaternion::LookRotation(sample.forward, engine::Vector3::up));
+    ancestors.Place(target, sample.position, engine::Quaternion::LookRotation(sample.forward, engine::Vector3::up));
   else
     target.SetPosition(sample.position);
 }
@@ -72,7 +78,7 @@ void ChainUnitsSplineMovement::PlaceAt(ChainUnitPart& part, float distance) {
 }
 
 float ChainUnitsSplineMovement::DistanceOf(ChainUnitPart& part) const {
-  const engine::Vector3 position = part.transform()->position();
+  const engine::Vector3 position = PositionOf(*part.transform());
   const auto& placed = part.Placement();
   // Within a tenth of a millimetre: what the parent transforms round off when the position is
   // stored and read back.
@@ -93,7 +99,7 @@ void ChainUnitsSplineMovement::EaseToward(ChainUnitPart& part, float distance, f
 void ChainUnitsSplineMovement::MovePart(ChainUnitPart& part, bool moveForward) {
   if (!spline) return;
   // The part's world position is read once: projecting does not move it.
-  const engine::Vector3 at = part.transform()->position();
+  const engine::Vector3 at = PositionOf(*part.transform());
   const engine::Vector3 dir = ChainSplineHelper::GetDirectionOnPath(*spline, at);
   const float step = moveSpeed * engine::Time::deltaTime();
   const engine::Vector3 candidate = moveForward ? at + dir * step : at - dir * step;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "gameplay/chains/ChainUnitPart.h"
+#include "platform/engine/AncestorChain.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -65,7 +66,10 @@ class ChainUnitsSplineMovement : public engine::Behaviour {
   void PlaceAt(engine::Transform& target, float distance);
   /// The same for a part, remembering where it was put.
   void PlaceAt(ChainUnitPart& part, float distance);
-  static void Place(engine::Transform& target, const spline::SplineSample& sample);
+  void Place(engine::Transform& target, const spline::SplineSample& sample) const;
+  /// A transform's world position (through the ancestors taken for the chain's move, when it lies
+  /// below them).
+  engine::Vector3 PositionOf(const engine::Transform& target) const { return ancestors.Position(&target); }
   /// A part's distance along the spline: where the movement put it when it still stands exactly
   /// there (the splines do not move while a chain crawls on them), otherwise projected.
   float DistanceOf(ChainUnitPart& part) const;
@@ -79,4 +83,7 @@ class ChainUnitsSplineMovement : public engine::Behaviour {
   float moveSpeed = 1.5f;
   bool isTemporarySpeed = false;
   engine::RoutineHandle changeMoveSpeedRoutine;
+  /// The controller's transform and its ancestors, taken for the length of one move of the chain
+  /// (which writes only the parts' poses below them); nothing taken otherwise.
+  engine::AncestorChain ancestors;
 };

@@ -67,7 +67,10 @@ void ChainTiltEffect::ApplyTiltEffect() {
   // steady frame allocates nothing). Turning a rotator does not move the others.
   positions.resize(n);
   tilts.resize(n);
-  for (size_t i = 0; i < n; ++i) positions[i] = snakeParts[i]->position();
+  // The parts lie below this effect's object, which nothing moves while they are read.
+  ancestors.Take(transform());
+  for (size_t i = 0; i < n; ++i) positions[i] = ancestors.Position(snakeParts[i]);
+  ancestors.Clear();
   for (size_t i = 1; i < n; ++i) {
     engine::Transform* part = snakeParts[i];
     const engine::Vector3 here = positions[i];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gameplay/chains/effects/ChainEffect.h"
+#include "platform/engine/AncestorChain.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector3.h"
 
@@ -44,6 +45,7 @@ class ChainTiltEffect : public ChainEffect {
   engine::Routine UpdateRoutine();
   std::vector<engine::Transform*> snakeParts;
   std::vector<engine::Vector3> positions;
+  engine::AncestorChain ancestors;  // taken while the positions are read
   /// Per rotator: the local rotation this effect set last and the angles it was made from, so the
   /// angles are not read back from the rotation while nothing else turned the rotator.
   struct Tilt {
