@@ -1,7 +1,9 @@
 #include "platform/engine/Quaternion.h"
 
+#include <bit>
 #include <ostream>
 
+#include "platform/engine/KeptAngle.h"
 #include "platform/engine/NumberFormat.h"
 #include "platform/engine/PackedDivide.h"
 
@@ -68,17 +70,38 @@ void HalfSinCos(double h, double& s, double& c) {
 }
 }  // namespace
 
+namespace {
+/// qy * qx * qz, expanded, from the half angles' sines and cosines.
+Quaternion FromHalves(double sx, double cx, double sy, double cy, double sz, double cz) {
+  return {static_cast<float>(cy * sx * cz + sy * cx * sz),
+          static_cast<float>(sy * cx * cz - cy * sx * sz),
+          static_cast<float>(cy * cx * sz - sy * sx * cz),
+          static_cast<float>(cy * cx * cz + sy * sx * sz)};
+}
+}  // namespace
+
 Quaternion Quaternion::Euler(float x, float y, float z) {
   double hx = x * kHalfDegreeToRadians, hy = y * kHalfDegreeToRadians, hz = z * kHalfDegreeToRadians;
   double sx, cx, sy, cy, sz, cz;
   HalfSinCos(hx, sx, cx);
   HalfSinCos(hy, sy, cy);
   HalfSinCos(hz, sz, cz);
-  // qy * qx * qz, expanded.
-  return {static_cast<float>(cy * sx * cz + sy * cx * sz),
-          static_cast<float>(sy * cx * cz - cy * sx * sz),
-          static_cast<float>(cy * cx * sz - sy * sx * cz),
-          static_cast<float>(cy * cx * cz + sy * sx * sz)};
+  return FromHalves(sx, cx, sy, cy, sz, cz);
+}
+
+Quaternion EulerKeepingZ(float x, float y, float z, KeptAngle& keptZ) {
+  // As Quaternion::Euler, with z's pair kept (KeptAngle.h).
+  const uint32_t bits = std::bit_cast<uint32_t>(z);
+  if (!keptZ.valid || keptZ.bits != bits) {
+    HalfSinCos(z * kHalfDegreeToRadians, keptZ.s, keptZ.c);
+    keptZ.bits = bits;
+    keptZ.valid = true;
+  }
+  double hx = x * kHalfDegreeToRadians, hy = y * kHalfDegreeToRadians;
+  double sx, cx, sy, cy;
+  HalfSinCos(hx, sx, cx);
+  HalfSinCos(hy, sy, cy);
+  return FromHalves(sx, cx, sy, cy, keptZ.s, keptZ.c);
 }
 
 Vector3 Quaternion::eulerAngles() const {

@@ -90,8 +90,12 @@ void ChainTiltEffect::ApplyTiltEffect() {
     }
     const float x = LerpAngle(fromX, sway, dt * tiltSpeed);
     const float z = LerpAngle(fromZ, roll, dt * tiltZSpeed);
-    part->SetLocalEulerAngles({x, 0.0f, z});
-    tilt = Tilt{part->localRotation, Wrap360(x), Wrap360(z), true};
+    // SetLocalEulerAngles({x, 0, z}), the roll's pair kept from the last frame while it holds.
+    part->localRotation = engine::EulerKeepingZ(x, 0.0f, z, tilt.roll);
+    tilt.set = part->localRotation;
+    tilt.x = Wrap360(x);
+    tilt.z = Wrap360(z);
+    tilt.valid = true;
   }
 }
 

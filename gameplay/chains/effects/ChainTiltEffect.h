@@ -11,6 +11,7 @@
 
 #include "gameplay/chains/effects/ChainEffect.h"
 #include "platform/engine/AncestorChain.h"
+#include "platform/engine/KeptAngle.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector3.h"
 
@@ -52,6 +53,7 @@ class ChainTiltEffect : public ChainEffect {
     engine::Quaternion set;
     float x = 0, z = 0;
     bool valid = false;
+    engine::KeptAngle roll;  // the roll's half-angle pair (the roll mostly settles)
   };
   std::vector<Tilt> tilts;
   engine::RoutineHandle updateRoutine;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "platform/engine/KeptAngle.h"
 #include "tests/platform/engine/MathExpect.h"
 
 namespace engine {
@@ -238,6 +240,27 @@ TEST(Quaternion, InverseProductAndNormalize) {
   scaled.Normalize();
   EXPECT_TRUE(SameRotation(scaled, q));
   EXPECT_TRUE(Near(Quaternion::identity * p, p, 0.0f));
+}
+
+// Euler with a kept roll gives Euler's bits whatever the sequence of angles: the roll repeated,
+// changed, changed only in the sign of a zero, a NaN, and a fresh keeper.
+TEST(Quaternion, EulerKeepingARollGivesEulersBits) {
+  auto bits = [](Quaternion q) {
+    return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                                   std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
+  };
+  const float rolls[] = {12.5f, 12.5f, 12.5f, -7.0f, 0.0f, -0.0f, -0.0f, 0.0f, std::nanf(""), std::nanf(""), 359.9f, 12.5f};
+  const float pitches[] = {0.0f, 3.0f, -0.0f, 90.0f, 1e-20f, 45.0f};
+  KeptAngle kept;
+  int i = 0;
+  for (float z : rolls) {
+    for (float y : {0.0f, 30.0f}) {
+      const float x = pitches[i++ % 6];
+      EXPECT_EQ(bits(EulerKeepingZ(x, y, z, kept)), bits(Quaternion::Euler(x, y, z))) << x << " " << y << " " << z;
+      KeptAngle fresh;
+      EXPECT_EQ(bits(EulerKeepingZ(x, y, z, fresh)), bits(Quaternion::Euler(x, y, z)));
+    }
+  }
 }
 
 }  // namespace
