@@ -1,6 +1,6 @@
 #include "platform/engine/AncestorChain.h"
 
-#include "platform/engine/PoseBits.h"
+#include "platform/engine/PlacementWalk.h"
 
 namespace engine {
 
@@ -12,13 +12,9 @@ namespace engine {
 
 namespace {
 
-bool Unrotated(const Quaternion& q) { return posebits::EqualsIdentity(q); }
-bool Unscaled(const Vector3& s) { return posebits::IsUnitScale(s); }
-
-Vector3 SafeDivide(Vector3 a, Vector3 b) {
-  auto d = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
-  return Vector3(d(a.x, b.x), d(a.y, b.y), d(a.z, b.z));
-}
+using placement::SafeDivide;
+using placement::Unrotated;
+using placement::Unscaled;
 
 /// The sums of Quaternion's q * p, in its order, row by row.
 void Matrix(const Quaternion& q, float (&m)[9]) {
@@ -59,25 +55,19 @@ void AncestorChain::Take(const Transform* t) {
     l.position = x->localPosition;
     l.rotation = x->localRotation;
     l.scale = x->localScale;
-    l.unrotated = Unrotated(l.rotation);
     l.unscaled = Unscaled(l.scale);
-    l.plain = l.unrotated && l.unscaled;
+    l.plain = Unrotated(l.rotation) && l.unscaled;
     Matrix(l.rotation, l.turn);
     Matrix(Quaternion::Inverse(l.rotation), l.back);
   }
   if (n == 0) return;
-  // The rotation part of SetPositionAndRotation's walk over these levels, from the root down: it
-  // does not depend on the point placed.
-  above = levels[n - 1].rotation;
-  turned = 0;
-  turnedInverse = Quaternion();
-  for (int i = n; i-- > 0;) {
-    const Level& l = levels[i];
-    if (l.plain || l.unrotated) continue;
-    ++turned;
-    turnedInverse = Quaternion::Inverse(l.rotation);
-    if (i != n - 1) above = Unrotated(above) ? l.rotation : above * l.rotation;
-  }
+  // The rotation part of the placement walk over these levels, from the root down: it does not
+  // depend on the point placed (Place walks the point through them from the matrices).
+  placement::Walk walk(Vector3::zero, levels[n - 1].rotation);
+  for (int i = n; i-- > 0;) walk.Step(levels[i].position, levels[i].rotation, levels[i].scale, i == n - 1);
+  above = walk.above;
+  turnedInverse = walk.turnedInverse;
+  turned = walk.turned;
   top = t;
   count = n;
 }
@@ -132,28 +122,14 @@ void AncestorChain::Place(Transform& t, Vector3 position, Quaternion rotation) c
     const Vector3 inLevel = Turn(l.back, point - l.position);
     point = l.unscaled ? inLevel : SafeDivide(inLevel, l.scale);
   }
-  Quaternion up = above, inverseTurned = turnedInverse;
-  int turns = turned;
-  for (int i = below; i-- > 0;) {
-    const Transform* level = live[i];
-    const Quaternion& q = level->localRotation;
-    const bool unrotated = Unrotated(q);
-    if (unrotated && Unscaled(level->localScale)) {
-      point = point - level->localPosition;
-      continue;
-    }
-    const Quaternion inverse = Quaternion::Inverse(q);
-    const Vector3 inLevel = inverse * (point - level->localPosition);
-    point = Unscaled(level->localScale) ? inLevel : SafeDivide(inLevel, level->localScale);
-    if (!unrotated) {
-      ++turns;
-      inverseTurned = inverse;
-      up = Unrotated(up) ? q : up * q;  // never the root: that one is taken
-    }
-  }
-  t.localPosition = point;
-  if (Unrotated(up)) t.localRotation = rotation;
-  else t.localRotation = (turns == 1 ? inverseTurned : Quaternion::Inverse(up)) * rotation;
+  // The levels below the taken ones, with the rotation walked over the taken levels (none of
+  // these is the root: the root is taken).
+  placement::Walk walk(point, above);
+  walk.turnedInverse = turnedInverse;
+  walk.turned = turned;
+  for (int i = below; i-- > 0;) walk.Step(live[i]->localPosition, live[i]->localRotation, live[i]->localScale, false);
+  t.localPosition = walk.point;
+  t.localRotation = walk.LocalRotation(rotation);
 }
 
 }  // namespace engine

@@ -47,7 +47,6 @@ class AncestorChain {
     Vector3 position, scale;
     Quaternion rotation;
     bool plain = false;     // an identity rotation (either zero sign) and a unit scale
-    bool unrotated = false;
     bool unscaled = false;
     float turn[9] = {};     // the matrix the rotation turns a point by
     float back[9] = {};     // the same for the inverse rotation

@@ -4,16 +4,13 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PoseBits.h"
+#include "platform/engine/PlacementWalk.h"
 #include "platform/engine/SceneInternal.h"
 
 namespace engine {
 
 namespace {
-Vector3 SafeDivide(Vector3 a, Vector3 b) {
-  auto d = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
-  return Vector3(d(a.x, b.x), d(a.y, b.y), d(a.z, b.z));
-}
+using placement::SafeDivide;
 }  // namespace
 
 // Most transforms of a stage neither turn nor scale (folders, controllers, spline holders): a
@@ -24,8 +21,8 @@ Vector3 SafeDivide(Vector3 a, Vector3 b) {
 // call (no cache: content and tests write the local fields directly at any time). Dividing by a
 // scale of exactly one is skipped for the same reason: x / 1 is x, bit for bit.
 namespace {
-bool Unrotated(const Quaternion& q) { return posebits::EqualsIdentity(q); }
-bool Unscaled(const Vector3& s) { return posebits::IsUnitScale(s); }
+using placement::Unrotated;
+using placement::Unscaled;
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -128,35 +125,11 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
     SetRotation(r);
     return;
   }
-  // A chain with a single turned level (a chain of parts under its turned controller) needs the
-  // inverse of that level's rotation twice, for the point and for the rotation: it is worked out
-  // once (the same operation on the same value gives the same bits).
-  Vector3 point = p;
-  Quaternion above = chain[n - 1]->localRotation;
-  Quaternion turnedInverse;  // the inverse of the last turned level's rotation
-  int turned = 0;
-  for (int i = n; i-- > 0;) {
-    const Transform* t = chain[i];
-    const Quaternion& q = t->localRotation;
-    const bool unrotated = Unrotated(q);
-    if (unrotated && Unscaled(t->localScale)) {
-      point = point - t->localPosition;
-      continue;
-    }
-    const Quaternion inverse = Quaternion::Inverse(q);
-    const Vector3 inLevel = inverse * (point - t->localPosition);
-    point = Unscaled(t->localScale) ? inLevel : SafeDivide(inLevel, t->localScale);
-    if (!unrotated) {
-      // With one turned level, `above` is that level's rotation itself (the unturned ones above
-      // it leave it as it is).
-      ++turned;
-      turnedInverse = inverse;
-      if (i != n - 1) above = Unrotated(above) ? q : above * q;
-    }
-  }
-  localPosition = point;
-  if (Unrotated(above)) localRotation = r;
-  else localRotation = (turned == 1 ? turnedInverse : Quaternion::Inverse(above)) * r;
+  // From the root down (PlacementWalk.h).
+  placement::Walk walk(p, chain[n - 1]->localRotation);
+  for (int i = n; i-- > 0;) walk.Step(chain[i]->localPosition, chain[i]->localRotation, chain[i]->localScale, i == n - 1);
+  localPosition = walk.point;
+  localRotation = walk.LocalRotation(r);
 }
 
 void Transform::SetRotation(Quaternion world) {
