@@ -49,6 +49,10 @@ std::uint64_t Activity() {
   return engine::bridge::FakeJava::TotalCalls() + engine::mediation::FakeNetwork::WorkRun() + engine::Object::IdsIssued();
 }
 
+/// One frame of the stage, apart from the frames before it (a profiler can be told to count only
+/// these: --toggle-collect on this function).
+[[gnu::noinline]] void StageFrame(double dt) { engine::World::Step(dt); }
+
 /// Units in the stage's chains plus the units killed: it changes when a unit is fed or dies.
 long ChainCount() {
   LevelController* controller = LevelController::Active();
@@ -106,7 +110,7 @@ void BM_LevelThreeStage(benchmark::State& state) {
       const int changesBefore = stateChanges;
       const long chainBefore = ChainCount();
       bench::TraceSites(traceSites);
-      engine::World::Step(options.dt);
+      StageFrame(options.dt);
       bench::TraceSites(false);
       ++stageFrames;
       const long allocs = bench::threadAllocations - allocsBefore;

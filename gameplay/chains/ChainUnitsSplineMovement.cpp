@@ -9,6 +9,31 @@
 #include "platform/engine/Time.h"
 
 namespace {
+
+/// For the length of a move: the ancestors taken, and the spline held when it is one of them
+/// (the move then moves nothing the spline stands on, and sets no points).
+class MoveScope {
+ public:
+  MoveScope(engine::AncestorChain& ancestors, const engine::Transform* top, const spline::Spline& path)
+      : chain(ancestors) {
+    chain.Take(top);
+    if (const engine::Transform* at = path.transform(); at && chain.Holds(at)) {
+      held = &path;
+      held->Hold();
+    }
+  }
+  ~MoveScope() {
+    if (held) held->Release();
+    chain.Clear();
+  }
+  MoveScope(const MoveScope&) = delete;
+  MoveScope& operator=(const MoveScope&) = delete;
+
+ private:
+  engine::AncestorChain& chain;
+  const spline::Spline* held = nullptr;
+};
+
 float SafeSpeed(float speed) {
   if (std::isfinite(speed) && speed >= 0.0f) return speed;
   engine::Debug::LogError("ChainUnitsSplineMovement: the speed " + std::to_string(speed) +
@@ -29,20 +54,19 @@ void ChainUnitsSplineMovement::Initialize(spline::Spline* splineValue, float bas
 void ChainUnitsSplineMovement::MoveChain(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
   // A move writes the parts' poses alone and calls out to nothing, so the controller and the
-  // transforms above it stand still from here to the end of it (see AncestorChain).
-  ancestors.Take(transform());
+  // transforms above it stand still from here to the end of it (see AncestorChain), and so does
+  // the spline when it lies among them.
+  const MoveScope scope(ancestors, transform(), *spline);
   AdjustMoveSpeed(parts);
   MovePart(*parts.back(), true);
   UpdatePartsPositionsFromEnd(parts);
-  ancestors.Clear();
 }
 
 void ChainUnitsSplineMovement::MoveChainBackwards(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
-  ancestors.Take(transform());
+  const MoveScope scope(ancestors, transform(), *spline);
   MovePart(*parts.front(), false);
   UpdatePartsPositionsFromStart(parts);
-  ancestors.Clear();
 }
 
 void ChainUnitsSplineMovement::AdjustMoveSpeed(const std::vector<ChainUnitPart*>& parts) {

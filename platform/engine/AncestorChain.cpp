@@ -72,6 +72,13 @@ void AncestorChain::Take(const Transform* t) {
   count = n;
 }
 
+bool AncestorChain::Holds(const Transform* t) const {
+  int i = 0;
+  for (const Transform* x = top; x && i < count; x = x->parent(), ++i)
+    if (x == t) return true;
+  return false;
+}
+
 Vector3 AncestorChain::Position(const Transform* t) const {
   const Transform* par = t->parent();
   if (!par) return t->localPosition;

@@ -37,6 +37,9 @@ class AncestorChain {
   void Clear() { count = 0; top = nullptr; }
   bool Taken() const { return count > 0; }
 
+  /// Whether `t` is the taken transform or one of the ancestors taken with it.
+  bool Holds(const Transform* t) const;
+
   /// t->position().
   Vector3 Position(const Transform* t) const;
   /// t.SetPositionAndRotation(position, rotation).

@@ -59,12 +59,14 @@ std::span<Spline* const> Spline::All() { return Existing(); }
 void Spline::SetPoints(std::vector<Vector3> localPoints) {
   controlPoints = std::move(localPoints);
   dirty = true;
+  checkedInHold = false;
 }
 
 void Spline::SetPoint(int index, Vector3 localPoint) {
   if (index < 0 || index >= pointCount()) return;
   controlPoints[static_cast<size_t>(index)] = localPoint;
   dirty = true;
+  checkedInHold = false;
 }
 
 Vector3 Spline::GetPointPosition(int index) const {
@@ -77,6 +79,7 @@ Vector3 Spline::GetPointPosition(int index) const {
 void Spline::SetSamplesPerSegment(int value) {
   resolution = std::max(1, value);
   dirty = true;
+  checkedInHold = false;
 }
 
 bool Spline::PoseUnchanged() const {
@@ -109,6 +112,8 @@ void Spline::Refresh() const {
   // Called by every query. The cheap check first: with the points untouched and the hierarchy's
   // local poses as recorded, the world pose the polyline was built for still holds. An object
   // without a transform has no keys and stands at the origin, which the first build recorded.
+  if (checkedInHold) return;
+  if (holds > 0) checkedInHold = true;  // what follows brings the polyline up to date
   if (!dirty && PoseUnchanged()) return;
   const engine::Transform* t = transform();
   Vector3 position = t ? t->position() : Vector3::zero;

@@ -75,11 +75,22 @@ class Spline : public engine::Component {
   void Project(engine::Vector3 point, SplineSample& result, double from = 0.0, double to = 1.0,
                bool withRotation = true) const;
 
+  /// Holds the spline as it stands, for a caller making many queries in a row while nothing can
+  /// move the object or its ancestors or set the points (a chain placing its parts below the
+  /// spline's object): the first query after Hold checks the points and the pose as every query
+  /// does, the later ones up to the matching Release take that check as still holding. Holds
+  /// nest; setting the points ends the skipping (the next query checks again).
+  void Hold() const { ++holds; }
+  void Release() const {
+    if (holds > 0 && --holds == 0) checkedInHold = false;
+  }
+
   template <class V>
   void Fields(V& v) {
     v("points", controlPoints);
     v("samplesPerSegment", resolution);
     dirty = true;
+    checkedInHold = false;
   }
 
  private:
@@ -117,6 +128,8 @@ class Spline : public engine::Component {
   int resolution = 16;
 
   mutable bool dirty = true;
+  mutable int holds = 0;
+  mutable bool checkedInHold = false;  // a query checked the pose since the outermost Hold
   mutable engine::Vector3 builtPosition, builtScale;
   mutable engine::Quaternion builtRotation;
   mutable engine::Vector3 builtUp = engine::Vector3::up;  // builtRotation * up

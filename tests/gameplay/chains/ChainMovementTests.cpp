@@ -60,6 +60,25 @@ TEST_F(ChainMovement, AOnePartChainAdvancesBySpeedTimesDeltaAndFacesAlongTheSpli
   EXPECT_NEAR(DistanceOf(parts[0]->transform()), 5.0f, 1e-4f);
 }
 
+TEST_F(ChainMovement, AMoverBelowItsSplineSeesTheSplineMovedBetweenMoves) {
+  // The mover under the spline's object: a move holds the spline, and lets it go at its end.
+  movement->transform()->SetParent(path->transform(), false);
+  Parts({1}, {5});
+  world.Step();
+  movement->MoveChain(parts);
+  EXPECT_NEAR(parts[0]->transform()->position().x, 0.0f, 1e-4f);
+  path->transform()->localPosition = Vector3(3, 0, 0);
+  parts[0]->transform()->SetPosition({3, 0, 5});
+  movement->MoveChain(parts);
+  EXPECT_NEAR(parts[0]->transform()->position().x, 3.0f, 1e-4f);
+  EXPECT_NEAR(parts[0]->transform()->position().z, 5.0f + 1.5f / 60.0f, 1e-3f);
+  movement->MoveChainBackwards(parts);
+  path->transform()->localPosition = Vector3(-2, 0, 0);
+  parts[0]->transform()->SetPosition({-2, 0, 5});
+  movement->MoveChainBackwards(parts);
+  EXPECT_NEAR(parts[0]->transform()->position().x, -2.0f, 1e-4f);
+}
+
 TEST_F(ChainMovement, SpeedFollowsTheCurveAtTheHeadUnlessATemporarySpeedRuns) {
   const engine::AnimationCurve half = engine::AnimationCurve::Constant(0, 1, 0.5f);
   movement->Initialize(path, 1.5f, &half);

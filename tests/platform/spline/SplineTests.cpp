@@ -238,6 +238,33 @@ TEST_F(SplineTest, FollowsItsAncestorsPosesAndReparentingWrittenBehindItsBack) {
   EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(1, 4, 10), 1e-4f));
 }
 
+TEST_F(SplineTest, AHoldKeepsTheFirstQuerysCheckUntilReleasedOrThePointsChange) {
+  Spline* s = Make({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}});
+  Transform* t = s->transform();
+  t->localPosition = Vector3(1, 0, 0);
+  s->Hold();
+  // The first query in the hold sees the move made before it.
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(1, 0, 10), 1e-4f));
+  // A move inside the hold breaks its contract: the queries keep the pose the first one checked.
+  t->localPosition = Vector3(2, 0, 0);
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(1, 0, 10), 1e-4f));
+  // Holds nest: only the outermost release ends the skipping.
+  s->Hold();
+  s->Release();
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(1, 0, 10), 1e-4f));
+  // Points set inside a hold are seen by the next query.
+  s->SetPoint(2, Vector3(0, 0, 20));
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(2, 0, 20), 1e-4f));
+  t->localPosition = Vector3(3, 0, 0);
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(2, 0, 20), 1e-4f));
+  s->Release();
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(3, 0, 20), 1e-4f));
+  // Released: every query checks again, and an extra release changes nothing.
+  s->Release();
+  t->localPosition = Vector3(4, 0, 0);
+  EXPECT_TRUE(Near(s->EvaluatePosition(1), Vector3(4, 0, 20), 1e-4f));
+}
+
 TEST_F(SplineTest, EvaluatingAtADistanceGivesTravelThenEvaluateInAnyOrder) {
   // Queries jump back and forth (the span search starts where the last one ended), run off both
   // ends, and repeat; the results are those of the two calls, bit for bit.
