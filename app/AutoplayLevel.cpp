@@ -209,8 +209,10 @@ void Steer() {
   const engine::Vector2 centre((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
   engine::Vector2 direction(head.x - at.x, head.z - at.z);
   if (engine::Camera* camera = engine::Camera::main()) {
-    const engine::Vector3 a = camera->WorldToScreenPoint(at);
-    const engine::Vector3 b = camera->WorldToScreenPoint(head);
+    const engine::Vector3 world[2] = {at, head};
+    engine::Vector3 screen[2];
+    camera->WorldToScreenPoints(world, screen, 2);
+    const engine::Vector3 a = screen[0], b = screen[1];
     if (a.z > 0 && b.z > 0) direction = engine::Vector2(b.x - a.x, b.y - a.y);
   }
   const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);

@@ -34,6 +34,16 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   return p;
 }
 
+void Transform::TransformPoints(Vector3* points, int count) const {
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (Unrotated(t->localRotation) && Unscaled(t->localScale)) {
+      for (int i = 0; i < count; ++i) points[i] = t->localPosition + points[i];
+    } else {
+      for (int i = 0; i < count; ++i) points[i] = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, points[i]);
+    }
+  }
+}
+
 namespace {
 /// A point from the space above `t` into t's local space.
 Vector3 IntoLocal(const Transform* t, Vector3 inParent) {

@@ -56,6 +56,9 @@ class Transform : public Component {
   void SetForward(Vector3 direction);
 
   Vector3 TransformPoint(Vector3 local) const;
+  /// TransformPoint of each of `count` points, in place, with one walk up the parents (each
+  /// result is bit for bit TransformPoint's).
+  void TransformPoints(Vector3* points, int count) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const {

@@ -74,22 +74,32 @@ float Camera::aspect() const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  Vector3 screen;
+  WorldToScreenPoints(&world, &screen, 1);
+  return screen;
+}
+
+void Camera::WorldToScreenPoints(const Vector3* world, Vector3* screen, int count) const {
   const Transform* t = transform();
-  Vector3 local = t ? Quaternion::Inverse(t->rotation()) * (world - t->position()) : world;
+  const Quaternion inverse = t ? Quaternion::Inverse(t->rotation()) : Quaternion::identity;
+  const Vector3 at = t ? t->position() : Vector3::zero;
   float hw = 0, hh = 0;
   HalfExtents(*this, hw, hh);
-  float x = 0, y = 0;
-  if (orthographic) {
-    x = local.x / hw;
-    y = local.y / hh;
-  } else {
-    float z = std::fabs(local.z) < 1e-7f ? (local.z < 0 ? -1e-7f : 1e-7f) : local.z;
-    x = local.x / (z * hw);
-    y = local.y / (z * hh);
+  const float left = rect.x * static_cast<float>(Screen::width()), bottom = rect.y * static_cast<float>(Screen::height());
+  const float pw = static_cast<float>(pixelWidth()), ph = static_cast<float>(pixelHeight());
+  for (int i = 0; i < count; ++i) {
+    const Vector3 local = t ? inverse * (world[i] - at) : world[i];
+    float x = 0, y = 0;
+    if (orthographic) {
+      x = local.x / hw;
+      y = local.y / hh;
+    } else {
+      float z = std::fabs(local.z) < 1e-7f ? (local.z < 0 ? -1e-7f : 1e-7f) : local.z;
+      x = local.x / (z * hw);
+      y = local.y / (z * hh);
+    }
+    screen[i] = Vector3(left + (x + 1) * 0.5f * pw, bottom + (y + 1) * 0.5f * ph, local.z);
   }
-  float left = rect.x * static_cast<float>(Screen::width()), bottom = rect.y * static_cast<float>(Screen::height());
-  return Vector3(left + (x + 1) * 0.5f * static_cast<float>(pixelWidth()),
-                 bottom + (y + 1) * 0.5f * static_cast<float>(pixelHeight()), local.z);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

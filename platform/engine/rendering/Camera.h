@@ -51,6 +51,9 @@ class Camera : public Behaviour {
   float aspect() const;
 
   Vector3 WorldToScreenPoint(Vector3 world) const;
+  /// WorldToScreenPoint of each of `count` points (bit for bit), the camera's pose and extents
+  /// worked out once.
+  void WorldToScreenPoints(const Vector3* world, Vector3* screen, int count) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Ray ScreenPointToRay(Vector3 screen) const;
   Ray ScreenPointToRay(Vector2 screen) const { return ScreenPointToRay(Vector3(screen.x, screen.y, 0)); }

@@ -244,16 +244,19 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-  std::array<Vector3, 4> c = GetLocalCorners();
-  // Place through the parent with the effective local position (in step even before a sync).
+  // GetLocalCorners with the parent's rectangle read once (its size and the anchor reference
+  // both come from it), then placed through the parent with the effective local position (in
+  // step even before a sync), the four corners in one walk up the parents.
+  const Rect parentArea = parentRect();
+  const Vector2 size = parentArea.size() * (anchorMaxValue - anchorMinValue) + sizeDeltaValue;
+  const Rect r(-(pivotValue * size), size);
+  std::array<Vector3, 4> c = {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0),
+                              Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMax(), r.yMin(), 0)};
   Vector2 a = anchoredPosition();
-  Vector2 ref = AnchorReference(parentRect());
+  Vector2 ref = AnchorReference(parentArea);
   Vector3 local(a.x + ref.x, a.y + ref.y, localPosition.z);
-  Transform* par = parent();
-  for (Vector3& p : c) {
-    Vector3 inParent = local + localRotation * Vector3::Scale(localScale, p);
-    p = par ? par->TransformPoint(inParent) : inParent;
-  }
+  for (Vector3& p : c) p = local + localRotation * Vector3::Scale(localScale, p);
+  if (Transform* par = parent()) par->TransformPoints(c.data(), 4);
   return c;
 }
 

@@ -1197,6 +1197,13 @@ TEST_F(KernelEdgeTest, PlainLinksGiveExactlyTheFullFormulasResults) {
       const Vector3 c = t->InverseTransformPoint(p), d = ReferenceInverse(t, p);
       EXPECT_TRUE(c.x == d.x && c.y == d.y && c.z == d.z);
     }
+    // Several points in one walk: each exactly as alone.
+    Vector3 many[3] = {points[0], points[1], points[2]};
+    t->TransformPoints(many, 3);
+    for (int i = 0; i < 3; ++i) {
+      const Vector3 b = ReferencePoint(t, points[i]);
+      EXPECT_TRUE(many[i].x == b.x && many[i].y == b.y && many[i].z == b.z) << "point " << i;
+    }
     // A local field written directly shows at once (nothing is cached).
     t->localPosition += Vector3(1, 0, 0);
     t->localRotation = Quaternion::Euler(0, 30, 0);

@@ -206,3 +206,27 @@ TEST_F(RectTest, ScreenPointsToLocalPoints) {
 }
 
 }  // namespace
+
+namespace {
+// The corners under turned and scaled parents: each is the parent's TransformPoint of the corner
+// placed in the parent, bit for bit.
+TEST_F(RectTest, CornersUnderTurnedAndScaledParentsArePlacedThroughTheParents) {
+  panel->transform()->localRotation = Quaternion::Euler(0, 0, 30);
+  panel->transform()->localScale = Vector3(2, 0.5f, 1);
+  RectTransform* inner = MakeRect("Inner", panel->transform(), {0, 0}, {1, 1}, {0.25f, 0.75f}, {-30, -10}, {7, -3});
+  inner->transform()->localRotation = Quaternion::Euler(10, 0, -15);
+  const auto corners = inner->GetWorldCorners();
+  const auto local = inner->GetLocalCorners();
+  const Vector2 a = inner->anchoredPosition();
+  const Rect parentArea = panel->rect();
+  const Vector2 along = inner->anchorMin() + (inner->anchorMax() - inner->anchorMin()) * inner->pivot();
+  const Vector2 ref = parentArea.min() + parentArea.size() * along;
+  const Vector3 placed(a.x + ref.x, a.y + ref.y, inner->transform()->localPosition.z);
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 inParent =
+        placed + inner->transform()->localRotation * Vector3::Scale(inner->transform()->localScale, local[i]);
+    const Vector3 expected = panel->transform()->TransformPoint(inParent);
+    EXPECT_TRUE(corners[i].x == expected.x && corners[i].y == expected.y && corners[i].z == expected.z) << "corner " << i;
+  }
+}
+}  // namespace

@@ -66,6 +66,14 @@ TEST_F(CameraTest, WorldToScreenAndBackFromAnyPoseAndLens) {
       EXPECT_NEAR(screen.z, local.z, 1e-3f);
       EXPECT_TRUE(Near(c->ScreenToWorldPoint(screen), world, 2e-3f)) << p.position << " " << local;
     }
+    // Many points at once: each exactly as alone.
+    Vector3 world[std::size(points)], screen[std::size(points)];
+    for (size_t i = 0; i < std::size(points); ++i) world[i] = c->transform()->TransformPoint(points[i]);
+    c->WorldToScreenPoints(world, screen, static_cast<int>(std::size(points)));
+    for (size_t i = 0; i < std::size(points); ++i) {
+      const Vector3 alone = c->WorldToScreenPoint(world[i]);
+      EXPECT_TRUE(screen[i].x == alone.x && screen[i].y == alone.y && screen[i].z == alone.z) << i;
+    }
   }
 }
 
