@@ -4,6 +4,8 @@
 
 #include "combat/actors/IActor.h"
 #include "gameplay/environment/ArtSettingsService.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/ContentLoader.h"
 #include "tests/gameplay/chains/ChainFixture.h"
@@ -44,7 +46,13 @@ TEST_F(ChainContent, EveryTypeHasItsTemplatesAndTheServicesLoadWithoutErrors) {
   for (ChainUnitType type : {ChainUnitType::Start, ChainUnitType::End, ChainUnitType::Middle, ChainUnitType::Armored,
                              ChainUnitType::Explosive}) {
     EXPECT_NE(AllUnitsTypesData::GetChainUnitPrefab(type), nullptr) << static_cast<int>(type);
-    EXPECT_NE(AllUnitsTypesData::GetChainUnitPartPrefab(type), nullptr) << static_cast<int>(type);
+    ChainUnitPart* part = AllUnitsTypesData::GetChainUnitPartPrefab(type);
+    ASSERT_NE(part, nullptr) << static_cast<int>(type);
+    // Parts are on the chain units' layer, whose pairs the physics settings leave out: a chain's
+    // touching parts raise no trigger events among themselves.
+    const int layer = part->gameObject()->layer;
+    EXPECT_EQ(layer, engine::LayerMask::NameToLayer("ChainUnit")) << static_cast<int>(type);
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(layer, layer)) << static_cast<int>(type);
   }
   EXPECT_EQ(AllUnitsTypesData::GetUnitPartsMeshes().size(), 3u);
   EXPECT_NE(dynamic_cast<ChainUnitStartPart*>(AllUnitsTypesData::GetChainUnitPartPrefab(ChainUnitType::Start)), nullptr);
