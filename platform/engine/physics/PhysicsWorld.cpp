@@ -422,15 +422,22 @@ bool Touching(const State& s, const Proxy& p, const Proxy& q, bool collision) {
   return !WasTouching(s, p.id, q.id, collision) && SweptOverlap(p.shape, d, q.shape);
 }
 
+/// Whether two colliders can never touch, whatever their shapes: the tests Consider makes before
+/// the shapes, which give the same answer for either order of the two.
+bool Excluded(const State& s, const Proxy& p, const Proxy& q) {
+  const bool triggerPair = p.trigger || q.trigger;
+  if (!triggerPair && !p.dynamic && !q.dynamic) return true;  // solids touch only when one is moved by the simulation
+  if (p.body == q.body) return true;
+  if (!((s.matrix[p.layer] >> q.layer) & 1u)) return true;  // the matrix is kept symmetric
+  return !p.fat.Intersects(q.fat);
+}
+
 /// Adds the pair of slots i and j to the step's pairs when they touch.
 void Consider(State& s, int i, int j) {
   const Proxy& p = s.proxies[static_cast<size_t>(i)];
   const Proxy& q = s.proxies[static_cast<size_t>(j)];
+  if (Excluded(s, p, q)) return;
   const bool triggerPair = p.trigger || q.trigger;
-  if (!triggerPair && !p.dynamic && !q.dynamic) return;  // solids touch only when one is moved by the simulation
-  if (p.body == q.body) return;
-  if (!((s.matrix[p.layer] >> q.layer) & 1u)) return;
-  if (!p.fat.Intersects(q.fat)) return;
   if (!Touching(s, p, q, !triggerPair)) return;
   Pair pair;
   bool pFirst = p.id < q.id;
@@ -509,11 +516,18 @@ void PlanDirect(State& s) {
     k.max = p.fat.max();
     k.slot = static_cast<int>(i);
     k.seeker = p.Seeker();
-    k.lo = s.grid.CellOf(k.min);
-    k.hi = s.grid.CellOf(k.max);
-    k.large = p.large = BroadPhaseGrid::IsLarge(k.min, k.max, k.lo, k.hi);
   }
+  // The boxes' cells and whether each is large are worked out when asked for: for the two sides
+  // of a pair found (their order), and for all of them by ResolvePlan.
   s.planPending = true;
+}
+
+/// A corner's cells and whether its box is large (and the proxy's flag), from the grid's cell
+/// size alone: neither the region nor the layout enters.
+void Classify(State& s, Corners& k) {
+  k.lo = s.grid.CellOf(k.min);
+  k.hi = s.grid.CellOf(k.max);
+  k.large = s.proxies[static_cast<size_t>(k.slot)].large = BroadPhaseGrid::IsLarge(k.min, k.max, k.lo, k.hi);
 }
 
 /// The grid plan of the last small-world step, made now if it was left pending: the region
@@ -524,6 +538,10 @@ void PlanDirect(State& s) {
 void ResolvePlan(State& s) {
   if (!s.planPending) return;
   s.planPending = false;
+  // Whatever reads a proxy's large flag resolves the plan first, or builds the grid (which sets
+  // every flag); a new cell size drops the plan. So the flags are made here, from the step's
+  // boxes and cell size, before anything reads them.
+  for (Corners& k : s.corners) Classify(s, k);
   const float span = s.grid.cellSize() * BroadPhaseGrid::kLargeCells;
   Bounds region;
   bool any = false;
@@ -576,13 +594,19 @@ void FindPairsDirect(State& s) {
     for (; j > 0 && corners[order[j - 1]].min.x > x; --j) order[j] = order[j - 1];
     order[j] = v;
   }
-  // Consider adds to s.next only: the corners stay where they are.
+  // Consider adds to s.next only: the corners' boxes stay as they are. Classify fills in the two
+  // sides' cells and large flags, which only the order of the sides reads here.
+  Corners* classified = s.corners.data();
   for (int i = 0; i < m; ++i) {
     const Corners& u = corners[order[i]];
     for (int j = i + 1; j < m; ++j) {
       const Corners& w = corners[order[j]];
       if (w.min.x > u.max.x) break;
       if ((!u.seeker && !w.seeker) || !u.Overlaps(w)) continue;
+      // A pair Consider would turn down at once needs no order (and its sides no cells).
+      if (Excluded(s, s.proxies[static_cast<size_t>(u.slot)], s.proxies[static_cast<size_t>(w.slot)])) continue;
+      Classify(s, classified[order[i]]);
+      Classify(s, classified[order[j]]);
       const Corners& p = u.slot < w.slot ? u : w;  // the lower slot
       const Corners& q = u.slot < w.slot ? w : u;
       bool pFirst = true;

@@ -554,6 +554,22 @@ TEST(PhysicsWorldTest, TheDirectSweepAlongXFindsWhatTheGridFinds) {
          g->AddComponent<BoxCollider>()->size = Vector3(1e6f, 0.5f, 1e6f);
          g->AddComponent<Recorder>();
        }},
+      {"layers that never meet, beside a huge box", [&] {
+         // Overlapping triggers on a layer that ignores itself, crossing triggers of another.
+         Physics::IgnoreLayerCollision(3, 3);
+         for (int i = 0; i < 10; ++i) {
+           GameObject* g = GameObject::Create("Ignored" + std::to_string(i));
+           g->layer = i % 3 == 0 ? 4 : 3;
+           g->transform()->localPosition = Vector3(0.5f * static_cast<float>(i), 0, 0);
+           auto* box = g->AddComponent<BoxCollider>();
+           box->isTrigger = true;
+           g->AddComponent<Recorder>();
+         }
+         GameObject* g = GameObject::Create("Slab");
+         g->layer = 3;
+         g->AddComponent<BoxCollider>()->size = Vector3(1e6f, 0.2f, 1e6f);
+         g->AddComponent<Recorder>();
+       }},
       {"turned boxes", [&] {
          for (int i = 0; i < 10; ++i) {
            GameObject* g = GameObject::Create("Turned" + std::to_string(i));
