@@ -2,6 +2,7 @@
 // One body piece of a chain unit, laid along the spline. Its length is the z scale of `bounds`;
 // `centerPoint` anchors labels, effects and the chain's room test; `rotator` is what the chain's
 // shape effects turn and scale. Hits on its Damageable are relayed as OnHit(this, data).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,11 +61,13 @@ class ChainUnitPart : public engine::Behaviour {
 
   /// Where the chain's movement last put the part: the world position it read back and the
   /// distance along `spline` it placed it at. While the part still stands exactly there, the
-  /// movement takes that distance instead of projecting the part again.
+  /// movement takes that distance instead of projecting the part again. `move` names the move of
+  /// the chain that placed it (0: none), so a move asked to place it there again knows it is.
   struct SplinePlacement {
     const void* spline = nullptr;
     engine::Vector3 position;
     float distance = 0.0f;
+    std::uint64_t move = 0;
   };
   SplinePlacement& Placement() { return placement; }
 

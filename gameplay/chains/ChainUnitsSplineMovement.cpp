@@ -1,6 +1,8 @@
 #include "gameplay/chains/ChainUnitsSplineMovement.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "gameplay/chains/ChainSplineHelper.h"
@@ -14,8 +16,11 @@ namespace {
 /// (the move then moves nothing the spline stands on, and sets no points).
 class MoveScope {
  public:
-  MoveScope(engine::AncestorChain& ancestors, const engine::Transform* top, const spline::Spline& path)
-      : chain(ancestors) {
+  MoveScope(engine::AncestorChain& ancestors, std::uint64_t& moveId, const engine::Transform* top,
+            const spline::Spline& path)
+      : chain(ancestors), id(moveId) {
+    static std::uint64_t moves = 0;
+    id = ++moves;
     chain.Take(top);
     if (const engine::Transform* at = path.transform(); at && chain.Holds(at)) {
       held = &path;
@@ -25,12 +30,14 @@ class MoveScope {
   ~MoveScope() {
     if (held) held->Release();
     chain.Clear();
+    id = 0;
   }
   MoveScope(const MoveScope&) = delete;
   MoveScope& operator=(const MoveScope&) = delete;
 
  private:
   engine::AncestorChain& chain;
+  std::uint64_t& id;
   const spline::Spline* held = nullptr;
 };
 
@@ -56,7 +63,7 @@ void ChainUnitsSplineMovement::MoveChain(const std::vector<ChainUnitPart*>& part
   // A move writes the parts' poses alone and calls out to nothing, so the controller and the
   // transforms above it stand still from here to the end of it (see AncestorChain), and so does
   // the spline when it lies among them.
-  const MoveScope scope(ancestors, transform(), *spline);
+  const MoveScope scope(ancestors, move, transform(), *spline);
   AdjustMoveSpeed(parts);
   MovePart(*parts.back(), true);
   UpdatePartsPositionsFromEnd(parts);
@@ -64,7 +71,7 @@ void ChainUnitsSplineMovement::MoveChain(const std::vector<ChainUnitPart*>& part
 
 void ChainUnitsSplineMovement::MoveChainBackwards(const std::vector<ChainUnitPart*>& parts) {
   if (parts.empty() || !spline) return;
-  const MoveScope scope(ancestors, transform(), *spline);
+  const MoveScope scope(ancestors, move, transform(), *spline);
   MovePart(*parts.front(), false);
   UpdatePartsPositionsFromStart(parts);
 }
@@ -95,10 +102,17 @@ void ChainUnitsSplineMovement::Place(engine::Transform& target, const spline::Sp
 }
 
 void ChainUnitsSplineMovement::PlaceAt(ChainUnitPart& part, float distance) {
+  // Placed at this very distance earlier in this move (the head, moved and then eased toward
+  // where it stands): within a move nothing else writes the parts, their parents or the spline,
+  // so the same sample would be placed the same way, bit for bit.
+  const ChainUnitPart::SplinePlacement& placed = part.Placement();
+  if (move != 0 && placed.move == move && placed.spline == spline &&
+      std::bit_cast<std::uint32_t>(placed.distance) == std::bit_cast<std::uint32_t>(distance))
+    return;
   spline::SplineSample sample;
   spline->EvaluateAtDistance(distance, sample, false);
   Place(*part.transform(), sample);
-  part.Placement() = {spline, sample.position, distance};
+  part.Placement() = {spline, sample.position, distance, move};
 }
 
 float ChainUnitsSplineMovement::DistanceOf(ChainUnitPart& part) const {

@@ -16,6 +16,7 @@
 //
 // Distances in world units from the spline's start, speeds in world units per second, rates per
 // second, times in seconds of game time (the scaled frame delta).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -86,4 +87,6 @@ class ChainUnitsSplineMovement : public engine::Behaviour {
   /// The controller's transform and its ancestors, taken for the length of one move of the chain
   /// (which writes only the parts' poses below them); nothing taken otherwise.
   engine::AncestorChain ancestors;
+  /// The move under way (numbered across every chain from 1), 0 between moves.
+  std::uint64_t move = 0;
 };

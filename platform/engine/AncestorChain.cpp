@@ -57,6 +57,7 @@ void AncestorChain::Take(const Transform* t) {
     l.scale = x->localScale;
     l.unscaled = Unscaled(l.scale);
     l.plain = Unrotated(l.rotation) && l.unscaled;
+    if (l.plain) continue;  // a plain level moves points by its position alone: no matrices
     Matrix(l.rotation, l.turn);
     Matrix(Quaternion::Inverse(l.rotation), l.back);
   }
