@@ -25,22 +25,25 @@ using placement::Unrotated;
 using placement::Unscaled;
 }  // namespace
 
+namespace {
+/// A point from t's local space into the space above it, `plain` telling that t neither turns
+/// nor scales.
+inline Vector3 OutOf(const Transform* t, bool plain, Vector3 p) {
+  return plain ? t->localPosition + p : t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+}
+bool Plain(const Transform* t) { return Unrotated(t->localRotation) && Unscaled(t->localScale); }
+}  // namespace
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector3 p = local;
-  for (const Transform* t = this; t; t = t->parent()) {
-    if (Unrotated(t->localRotation) && Unscaled(t->localScale)) p = t->localPosition + p;
-    else p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
-  }
+  for (const Transform* t = this; t; t = t->parent()) p = OutOf(t, Plain(t), p);
   return p;
 }
 
 void Transform::TransformPoints(Vector3* points, int count) const {
   for (const Transform* t = this; t; t = t->parent()) {
-    if (Unrotated(t->localRotation) && Unscaled(t->localScale)) {
-      for (int i = 0; i < count; ++i) points[i] = t->localPosition + points[i];
-    } else {
-      for (int i = 0; i < count; ++i) points[i] = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, points[i]);
-    }
+    const bool plain = Plain(t);
+    for (int i = 0; i < count; ++i) points[i] = OutOf(t, plain, points[i]);
   }
 }
 

@@ -65,9 +65,16 @@ Vector2 RectTransform::AnchorReference(const Rect& p) const {
   return p.min() + p.size() * along;
 }
 
-Rect RectTransform::rect() const {
-  Vector2 size = parentRect().size() * (anchorMaxValue - anchorMinValue) + sizeDeltaValue;
+Rect RectTransform::rect() const { return RectWithin(parentRect()); }
+
+Rect RectTransform::RectWithin(const Rect& parentArea) const {
+  Vector2 size = parentArea.size() * (anchorMaxValue - anchorMinValue) + sizeDeltaValue;
   return Rect(-(pivotValue * size), size);
+}
+
+std::array<Vector3, 4> RectTransform::CornersOf(const Rect& r) {
+  return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+          Vector3(r.xMax(), r.yMin(), 0)};
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -237,21 +244,14 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   });
 }
 
-std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
-  Rect r = rect();
-  return {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
-          Vector3(r.xMax(), r.yMin(), 0)};
-}
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const { return CornersOf(rect()); }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   // GetLocalCorners with the parent's rectangle read once (its size and the anchor reference
   // both come from it), then placed through the parent with the effective local position (in
   // step even before a sync), the four corners in one walk up the parents.
   const Rect parentArea = parentRect();
-  const Vector2 size = parentArea.size() * (anchorMaxValue - anchorMinValue) + sizeDeltaValue;
-  const Rect r(-(pivotValue * size), size);
-  std::array<Vector3, 4> c = {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0),
-                              Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMax(), r.yMin(), 0)};
+  std::array<Vector3, 4> c = CornersOf(RectWithin(parentArea));
   Vector2 a = anchoredPosition();
   Vector2 ref = AnchorReference(parentArea);
   Vector3 local(a.x + ref.x, a.y + ref.y, localPosition.z);

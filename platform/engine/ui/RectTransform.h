@@ -121,6 +121,10 @@ class RectTransform : public Transform {
     Synced,    // localPosition was last written here, from the anchored position
   };
   Vector2 AnchorReference(const Rect& parent) const;
+  /// rect() for a parent rectangle of `parentArea`.
+  Rect RectWithin(const Rect& parentArea) const;
+  /// A rectangle's corners: bottom-left, top-left, top-right, bottom-right.
+  static std::array<Vector3, 4> CornersOf(const Rect& r);
   /// Makes the stored anchored position the effective one.
   void Adopt();
   /// Stores the effective anchored position without changing what any read gives afterwards.
