@@ -40,8 +40,8 @@ Vector3 Turn(const float (&m)[9], Vector3 p) {
 
 /// One level of TransformPoint, read from the transform.
 Vector3 PointUp(const Transform* t, Vector3 p) {
-  if (Unrotated(t->localRotation) && Unscaled(t->localScale)) return t->localPosition + p;
-  return t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+  return placement::OutOf(t->localPosition, t->localRotation, t->localScale,
+                          Unrotated(t->localRotation) && Unscaled(t->localScale), p);
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ inline Vector3 SafeDivide(Vector3 a, Vector3 b) {
   return Vector3(d(a.x, b.x), d(a.y, b.y), d(a.z, b.z));
 }
 
+/// One level of the walk the other way, up the parents: a point from the level's space into the
+/// space above it, `plain` telling that the level neither turns nor scales (Unrotated and
+/// Unscaled). Transform::TransformPoint takes each parent through it.
+inline Vector3 OutOf(const Vector3& position, const Quaternion& rotation, const Vector3& scale, bool plain, Vector3 p) {
+  return plain ? position + p : position + rotation * Vector3::Scale(scale, p);
+}
+
 struct Walk {
   Vector3 point;             // the position, in the space of the last level taken
   Quaternion above;          // the rotation of the levels taken (starts as the root's)

@@ -23,15 +23,12 @@ using placement::SafeDivide;
 namespace {
 using placement::Unrotated;
 using placement::Unscaled;
-}  // namespace
 
-namespace {
-/// A point from t's local space into the space above it, `plain` telling that t neither turns
-/// nor scales.
-inline Vector3 OutOf(const Transform* t, bool plain, Vector3 p) {
-  return plain ? t->localPosition + p : t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
-}
 bool Plain(const Transform* t) { return Unrotated(t->localRotation) && Unscaled(t->localScale); }
+/// A point from t's local space into the space above it.
+Vector3 OutOf(const Transform* t, bool plain, Vector3 p) {
+  return placement::OutOf(t->localPosition, t->localRotation, t->localScale, plain, p);
+}
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

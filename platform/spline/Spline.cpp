@@ -58,15 +58,13 @@ std::span<Spline* const> Spline::All() { return Existing(); }
 
 void Spline::SetPoints(std::vector<Vector3> localPoints) {
   controlPoints = std::move(localPoints);
-  dirty = true;
-  checkedInHold = false;
+  Changed();
 }
 
 void Spline::SetPoint(int index, Vector3 localPoint) {
   if (index < 0 || index >= pointCount()) return;
   controlPoints[static_cast<size_t>(index)] = localPoint;
-  dirty = true;
-  checkedInHold = false;
+  Changed();
 }
 
 Vector3 Spline::GetPointPosition(int index) const {
@@ -78,8 +76,7 @@ Vector3 Spline::GetPointPosition(int index) const {
 
 void Spline::SetSamplesPerSegment(int value) {
   resolution = std::max(1, value);
-  dirty = true;
-  checkedInHold = false;
+  Changed();
 }
 
 bool Spline::PoseUnchanged() const {

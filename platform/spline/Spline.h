@@ -89,8 +89,7 @@ class Spline : public engine::Component {
   void Fields(V& v) {
     v("points", controlPoints);
     v("samplesPerSegment", resolution);
-    dirty = true;
-    checkedInHold = false;
+    Changed();
   }
 
  private:
@@ -112,6 +111,11 @@ class Spline : public engine::Component {
     int left = -1, right = -1;
   };
 
+  /// The points or the sampling changed: the next query rebuilds, in a hold too.
+  void Changed() {
+    dirty = true;
+    checkedInHold = false;
+  }
   /// Rebuilds the polyline when the points or the object's world pose changed.
   void Refresh() const;
   /// Whether the object's hierarchy and every local pose in it are those in `poseKeys`.
