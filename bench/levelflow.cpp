@@ -1,8 +1,9 @@
 // A reference stage played by the bot, headless: the game boots as the host boots it with level 3
 // saved, the bot presses Play and plays the level's first stage (steering toward the nearest
 // head, picking upgrades) until the stage is won or lost. The shared random generator is seeded
-// (3, as the bot), so every run plays the same stage. Counters, over the frames from the
-// stage's start to its outcome:
+// (3, as the bot), so every run plays the same stage, and so does every repetition of a run
+// (--benchmark_repetitions: each starts from a fresh data folder). Counters, over the frames from
+// the stage's start to its outcome:
 //  - sim_s_per_wall_s: seconds of game time simulated per second of wall time (the frames run
 //    back to back at 1/60 s);
 //  - allocs/steady_frame: heap allocations per steady-state frame (counted by the global
@@ -67,6 +68,9 @@ void BM_LevelThreeStage(benchmark::State& state) {
   for (auto _ : state) {
     engine::Debug::SetConsoleEnabled(false);
     engine::Debug::SetCaptureEnabled(false);
+    // A fresh data folder for each repetition, with the store of the one before closed: the
+    // store opens again in the new folder, so every repetition plays the same stage.
+    engine::Prefs::Close();
     engine::Application::UseTemporaryDataPath();
     engine::Random::InitState(3);
     engine::Prefs::SetString("game_level", R"({"currentValue":3,"uniqueID":"game_level"})");
