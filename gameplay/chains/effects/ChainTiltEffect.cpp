@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/chains/effects/Fmod360.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Vector3.h"
 
 namespace {
 
-/// fmod(a, 360) for a finite a. Within (-360, 360) fmod returns its argument unchanged, so the
-/// call (the dearest step of the tilt) is made only outside that range; the results are the same.
-float Fmod360(float a) { return std::fabs(a) < 360.0f ? a : std::fmod(a, 360.0f); }
+using chain_angles::Fmod360;
 
 /// LerpAngle with the difference wrapped into (-180, 180].
 float LerpAngle(float a, float b, float t) {

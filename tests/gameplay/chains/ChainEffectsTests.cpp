@@ -1,9 +1,15 @@
 // The shape effects of a chain: the tail's narrowing, the running waves and the tilt.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "gameplay/chains/effects/ChainTailEffect.h"
 #include "gameplay/chains/effects/ChainTiltEffect.h"
 #include "gameplay/chains/effects/ChainWaveEffect.h"
+#include "gameplay/chains/effects/Fmod360.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "tests/support/HeapCount.h"
@@ -118,6 +124,27 @@ TEST_F(ChainEffects, ANewChainsEffectsTakeTheirRoomWhereTheyAreMadeAndPartsJoin)
   }
   if (!counting) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
   EXPECT_EQ(allocated, 0) << "first frames of chains made in play";
+}
+
+// The tilt's angle wrap must give fmod's bits for every angle: every float from a little below
+// one turn to a little beyond two (both signs: the short path and both ends of it), then values
+// of every size and the special ones.
+TEST(ChainAngles, Fmod360GivesTheBitsOfFmod) {
+  auto same = [](float a) {
+    const float want = std::fmod(a, 360.0f), got = chain_angles::Fmod360(a);
+    return std::isnan(want) ? std::isnan(got) : std::bit_cast<std::uint32_t>(want) == std::bit_cast<std::uint32_t>(got);
+  };
+  long wrong = 0;
+  for (float sign : {1.0f, -1.0f})
+    for (float a = 350.0f; a <= 730.0f; a = std::nextafter(a, 1000.0f))
+      if (!same(sign * a)) ++wrong;
+  EXPECT_EQ(wrong, 0);
+  const float inf = std::numeric_limits<float>::infinity();
+  for (float a : {0.0f, -0.0f, 1e-40f, 359.99997f, 360.0f, -360.0f, 720.0f, -720.0f, 719.99994f, 1080.0f, -1e7f, 3.4e38f,
+                  inf, -inf, std::numeric_limits<float>::quiet_NaN()})
+    EXPECT_TRUE(same(a)) << a;
+  EXPECT_TRUE(std::signbit(chain_angles::Fmod360(-360.0f)));
+  EXPECT_FALSE(std::signbit(chain_angles::Fmod360(360.0f)));
 }
 
 }  // namespace
