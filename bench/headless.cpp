@@ -27,6 +27,7 @@
 #include "app/HostOptions.h"
 #include "app/Startup.h"
 #include "bench/AllocationCounter.h"
+#include "bench/FreshDataFolder.h"
 #include "platform/bridge/FakeJava.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -76,7 +77,7 @@ void BM_HeadlessRun(benchmark::State& state) {
   for (auto _ : state) {
     engine::Debug::SetConsoleEnabled(false);
     engine::Debug::SetCaptureEnabled(false);
-    engine::Application::UseTemporaryDataPath();
+    bench::FreshDataFolder();
     app::HostOptions options;
     options.headless = true;
     if (!app::Configure(options)) {

@@ -25,6 +25,7 @@
 #include "app/HostOptions.h"
 #include "app/Startup.h"
 #include "bench/AllocationCounter.h"
+#include "bench/FreshDataFolder.h"
 #include "gameplay/levels/GameLevelsManager.h"
 #include "gameplay/levels/LevelController.h"
 #include "platform/bridge/FakeJava.h"
@@ -68,10 +69,7 @@ void BM_LevelThreeStage(benchmark::State& state) {
   for (auto _ : state) {
     engine::Debug::SetConsoleEnabled(false);
     engine::Debug::SetCaptureEnabled(false);
-    // A fresh data folder for each repetition, with the store of the one before closed: the
-    // store opens again in the new folder, so every repetition plays the same stage.
-    engine::Prefs::Close();
-    engine::Application::UseTemporaryDataPath();
+    bench::FreshDataFolder();
     engine::Random::InitState(3);
     engine::Prefs::SetString("game_level", R"({"currentValue":3,"uniqueID":"game_level"})");
     app::HostOptions options;
