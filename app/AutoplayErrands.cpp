@@ -49,9 +49,12 @@ void Go(Step next) {
 /// Clicks the button through the event system; after a second of refusals presses it directly.
 bool Press(engine::Button* button) {
   if (button == nullptr || !button->gameObject()->activeInHierarchy()) return false;
-  if (engine::EventSystem::Click(button->gameObject()->Path()).clicked) return true;
+  // The button itself, not the first object found at its path: the talent rows share one path.
+  const engine::ClickResult click = engine::EventSystem::Click(button->gameObject());
+  if (click.clicked) return true;
   if (S().frames < 60) return false;
-  engine::Debug::Log("Autoplay: " + button->gameObject()->Path() + " cannot be clicked; pressed directly.");
+  engine::Debug::Log("Autoplay: " + button->gameObject()->Path() + " cannot be clicked (" + click.reason +
+                     "); pressed directly.");
   button->Press();
   return true;
 }

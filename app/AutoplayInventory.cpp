@@ -31,7 +31,8 @@ State& S() {
 }
 
 bool Press(engine::GameObject* target) {
-  return target != nullptr && engine::EventSystem::Click(target->Path()).clicked;
+  // The object itself: the grid's cards share one path, which names the first of them.
+  return target != nullptr && engine::EventSystem::Click(target).clicked;
 }
 
 /// The button named `name` on the inventory screen when it has work to do (its helper switches

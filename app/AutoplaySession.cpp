@@ -66,7 +66,7 @@ bool ClickInWindow(const char* child) {
   if (content == nullptr) return false;
   engine::GameObject* target = content->FindChild(std::string("Window/") + child);
   if (target == nullptr || !target->activeInHierarchy()) return false;
-  return engine::EventSystem::Click(target->Path()).clicked;
+  return engine::EventSystem::Click(target).clicked;
 }
 
 /// Background and foreground at the drawn frames. Runs first in the frame, before input is
@@ -143,7 +143,7 @@ bool AutoplaySession::Step() {
       engine::GameObject* root = engine::GameObject::Find(SettingsButtonName);
       engine::GameObject* button = root != nullptr ? root->FindChild("Button") : nullptr;
       if (button == nullptr || !button->activeInHierarchy()) return true;
-      if (engine::EventSystem::Click(button->Path()).clicked) {
+      if (engine::EventSystem::Click(button).clicked) {
         ++s.visits;
         engine::Debug::Log("Autoplay: opened the settings panel.");
         Go(Settings::WaitOpen);

@@ -58,8 +58,9 @@ engine::GameObject* ButtonOf(engine::GameObject* target) {
 
 bool Press(engine::GameObject* target, const std::string& what) {
   if (target == nullptr) return false;
+  // The object itself, not the first one found at its path (rows and cards share paths).
+  if (!engine::EventSystem::Click(target).clicked) return false;
   const std::string path = target->Path();
-  if (!engine::EventSystem::Click(path).clicked) return false;
   ++S().presses;
   S().sincePress = 0;
   engine::Debug::Log("Autoplay: " + what + path + ".");

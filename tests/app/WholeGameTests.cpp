@@ -187,6 +187,10 @@ TEST_F(WholeGame, ThirtyLevelsFromAFreshInstallKeepEveryInvariant) {
        }) {
     EXPECT_TRUE(Contains(text, fragment)) << "the log lacks \"" << fragment << "\"";
   }
+  // Every press went through the pointer's hit test, as a player's tap does (a button the bot
+  // cannot reach is pressed directly, with this line), and no errand or press stood refused.
+  EXPECT_FALSE(Contains(text, "; pressed directly.")) << "the bot pressed a button it could not tap";
+  EXPECT_FALSE(Contains(text, "Warning: Autoplay: ")) << "the bot was held up";
 
   // Ads on the fake network, from the analytics events: every interstitial shown is closed, and
   // rewarded ads are shown.
