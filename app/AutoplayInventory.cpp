@@ -45,6 +45,13 @@ engine::GameObject* AutoButton(const char* name) {
   return button != nullptr && button->interactable && go->activeInHierarchy() ? go : nullptr;
 }
 
+/// Whether `hit` lies on a merge-complete pop-up (any copy of it).
+bool OnMergeCompletePopup(const engine::GameObject* hit) {
+  for (; hit != nullptr; hit = hit->parent())
+    if (hit->name == "InventoryMergeCompleteScreen") return true;
+  return false;
+}
+
 void Leave() {
   State& s = S();
   if (Press(engine::GameObject::Find("BattleButton"))) s.phase = Phase::Done;
@@ -89,7 +96,12 @@ bool AutoplayInventory::Step() {
   if (engine::GameObject* popup = engine::GameObject::Find("InventoryMergeCompleteScreen")) {
     engine::GameObject* close = popup->FindChild("Content/Window/CloseButton");
     engine::RectTransform* rect = close ? engine::RectTransform::Of(close->transform()) : nullptr;
-    if (rect != nullptr && engine::EventSystem::ClickAt(engine::RectTransformUtility::ScreenCenter(rect)).clicked) ++s.actions;
+    if (rect == nullptr) return true;
+    // Only while a merge-complete pop-up takes the tap there: one already closing lets it through
+    // to the grid below, where it would open an item's panel over the screen.
+    const engine::Vector2 point = engine::RectTransformUtility::ScreenCenter(rect);
+    if (OnMergeCompletePopup(engine::EventSystem::RaycastTop(point)) && engine::EventSystem::ClickAt(point).clicked)
+      ++s.actions;
     return true;
   }
   // A button with work to do is pressed once it takes the click (the screen may still be
