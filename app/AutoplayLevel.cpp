@@ -117,16 +117,29 @@ PressFailures& Failures() {
   return failures;
 }
 
+/// Whether `hit` lies on an object named `name` (a copy of a pop-up).
+bool OnObjectNamed(const engine::GameObject* hit, const std::string& name) {
+  for (; hit != nullptr; hit = hit->parent())
+    if (hit->name == name) return true;
+  return false;
+}
+
 /// Presses a button as a tap on it; a button that keeps refusing the tap for ten seconds of frames
 /// is named in a warning with the reason (a pop-up over it, say), so a stuck run says why.
-bool Press(engine::GameObject* button, bool atItsPlace = false) {
+bool Press(engine::GameObject* button, const engine::GameObject* popup = nullptr) {
   if (button == nullptr) return false;
   engine::ClickResult result = engine::EventSystem::Click(button);
   // A pop-up's button is tapped where it shows: the tap lands on whichever copy of the pop-up is
-  // on top (a second one opened over the first covers the first one's button).
-  if (!result.clicked && atItsPlace) {
-    if (engine::RectTransform* rect = engine::RectTransform::Of(button->transform()))
-      result = engine::EventSystem::ClickAt(engine::RectTransformUtility::ScreenCenter(rect));
+  // on top (a second one opened over the first covers the first one's button). Only while a copy
+  // takes the tap there: one that is closing lets it through to the screen below.
+  if (!result.clicked && popup != nullptr) {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(button->transform())) {
+      const engine::Vector2 point = engine::RectTransformUtility::ScreenCenter(rect);
+      if (OnObjectNamed(engine::EventSystem::RaycastTop(point), popup->name))
+        result = engine::EventSystem::ClickAt(point);
+      else
+        result.reason += " (the pop-up does not take the tap there)";
+    }
   }
   PressFailures& f = Failures();
   if (result.clicked) {
@@ -348,7 +361,7 @@ bool HandleOffers() {
     // Pressed again a second after a press that did not close it (the tap may land while it opens).
     const int frame = engine::Time::frameCount();
     if (s.closedOffer.Get() == popup && frame - s.closedOfferFrame < 60) return true;
-    if (Press(Child(popup, "Content/Window/Close"), true)) {
+    if (Press(Child(popup, "Content/Window/Close"), popup)) {
       s.closedOffer = popup;
       s.closedOfferFrame = frame;
       ++s.offersClosed;
@@ -363,7 +376,7 @@ bool HandleOffers() {
     engine::GameObject* popup = lookup.Get();
     if (popup == nullptr) continue;
     ReleaseStick();
-    if (Press(Child(popup, "Content/Window/CloseButton"), true)) engine::Debug::Log("Autoplay: closed the pop-up " + popup->name + ".");
+    if (Press(Child(popup, "Content/Window/CloseButton"), popup)) engine::Debug::Log("Autoplay: closed the pop-up " + popup->name + ".");
     return true;
   }
   return false;
