@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "app/AutoplayPopupTap.h"
+
 #include "meta/inventory/InventoryService.h"
 #include "meta/inventory/ui/InventoryUIProvider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/ui/RectTransform.h"
 
 namespace app {
 
@@ -18,6 +19,8 @@ using Core::InventorySystem::Inventory::InventoryService;
 using Core::InventorySystem::Inventory::UI::InventoryUIProvider;
 
 enum class Phase { Done, Open, Visit };
+
+constexpr const char* MergeCompleteName = "InventoryMergeCompleteScreen";
 
 struct State {
   Phase phase = Phase::Done;
@@ -43,13 +46,6 @@ engine::GameObject* AutoButton(const char* name) {
   engine::GameObject* go = screen->gameObject()->FindChild(std::string("Content/") + name);
   auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
   return button != nullptr && button->interactable && go->activeInHierarchy() ? go : nullptr;
-}
-
-/// Whether `hit` lies on a merge-complete pop-up (any copy of it).
-bool OnMergeCompletePopup(const engine::GameObject* hit) {
-  for (; hit != nullptr; hit = hit->parent())
-    if (hit->name == "InventoryMergeCompleteScreen") return true;
-  return false;
 }
 
 void Leave() {
@@ -91,17 +87,11 @@ bool AutoplayInventory::Step() {
     Leave();
     return true;
   }
-  // A merge-complete pop-up covers the screen until it is closed.
-  // Tapped where the button shows: a second pop-up opened over the first takes the tap.
-  if (engine::GameObject* popup = engine::GameObject::Find("InventoryMergeCompleteScreen")) {
-    engine::GameObject* close = popup->FindChild("Content/Window/CloseButton");
-    engine::RectTransform* rect = close ? engine::RectTransform::Of(close->transform()) : nullptr;
-    if (rect == nullptr) return true;
-    // Only while a merge-complete pop-up takes the tap there: one already closing lets it through
-    // to the grid below, where it would open an item's panel over the screen.
-    const engine::Vector2 point = engine::RectTransformUtility::ScreenCenter(rect);
-    if (OnMergeCompletePopup(engine::EventSystem::RaycastTop(point)) && engine::EventSystem::ClickAt(point).clicked)
-      ++s.actions;
+  // A merge-complete pop-up covers the screen until it is closed. Tapped where its button shows,
+  // while a copy of it takes the tap (AutoplayPopupTap.h): a tap through one that is closing
+  // would open the panel of an item in the grid below.
+  if (engine::GameObject* popup = engine::GameObject::Find(MergeCompleteName)) {
+    if (TapOnPopup(popup->FindChild("Content/Window/CloseButton"), MergeCompleteName).clicked) ++s.actions;
     return true;
   }
   // A button with work to do is pressed once it takes the click (the screen may still be

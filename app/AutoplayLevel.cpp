@@ -1,6 +1,7 @@
 #include "app/AutoplayLevel.h"
 
 #include "app/AutoplayLookup.h"
+#include "app/AutoplayPopupTap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,29 +118,17 @@ PressFailures& Failures() {
   return failures;
 }
 
-/// Whether `hit` lies on an object named `name` (a copy of a pop-up).
-bool OnObjectNamed(const engine::GameObject* hit, const std::string& name) {
-  for (; hit != nullptr; hit = hit->parent())
-    if (hit->name == name) return true;
-  return false;
-}
-
 /// Presses a button as a tap on it; a button that keeps refusing the tap for ten seconds of frames
 /// is named in a warning with the reason (a pop-up over it, say), so a stuck run says why.
 bool Press(engine::GameObject* button, const engine::GameObject* popup = nullptr) {
   if (button == nullptr) return false;
   engine::ClickResult result = engine::EventSystem::Click(button);
-  // A pop-up's button is tapped where it shows: the tap lands on whichever copy of the pop-up is
-  // on top (a second one opened over the first covers the first one's button). Only while a copy
-  // takes the tap there: one that is closing lets it through to the screen below.
+  // A pop-up's button is tapped where it shows, so that the copy of the pop-up on top takes it
+  // (AutoplayPopupTap.h).
   if (!result.clicked && popup != nullptr) {
-    if (engine::RectTransform* rect = engine::RectTransform::Of(button->transform())) {
-      const engine::Vector2 point = engine::RectTransformUtility::ScreenCenter(rect);
-      if (OnObjectNamed(engine::EventSystem::RaycastTop(point), popup->name))
-        result = engine::EventSystem::ClickAt(point);
-      else
-        result.reason += " (the pop-up does not take the tap there)";
-    }
+    const engine::ClickResult tap = TapOnPopup(button, popup->name);
+    if (tap.clicked) result = tap;
+    else result.reason += " (" + tap.reason + ")";
   }
   PressFailures& f = Failures();
   if (result.clicked) {
