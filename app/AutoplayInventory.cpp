@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/AutoplayPopupTap.h"
-
 #include "meta/inventory/InventoryService.h"
 #include "meta/inventory/ui/InventoryUIProvider.h"
 #include "platform/engine/Debug.h"
